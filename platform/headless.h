@@ -1,0 +1,97 @@
+// Control of the headless platform, for tests and benchmarks only.
+//
+// The headless platform has no window and no audio device. Its clock moves
+// exactly 1/60 s per PresentFrame and by the time asked of WaitMilliseconds,
+// and never sleeps. Tests script the keys and the joypad, seed or queue the
+// random numbers, read the presented frame and an optional log of kit calls.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class KitOp {
+    InitializeKit,
+    ShutdownKit,
+    PumpMessages,
+    ClearDrawTarget,
+    PresentFrame,
+    WaitMilliseconds,
+    ReadKeyboardState,
+    ReadJoypadState,
+    LoadImageFile,
+    LoadImageCells,
+    DrawImageAt,
+    DrawRectangle,
+    DrawCircleAt,
+    ReleaseAllImages,
+    LoadSoundFile,
+    StartSound,
+    StopSound,
+    IsSoundPlaying,
+    RandomUpTo,
+    SetWindowTitle,
+    SetWindowIconResource,
+    ChangeWindowMode,
+    SelectDrawTarget,
+    SetScreenMode,
+    SetLogFileOutput,
+};
+
+// One logged kit call: its arguments in order (a..f) and its result.
+// For DrawImageAt: a = x, b = y, c = handle, d = transparent.
+// For DrawRectangle: a..d = x1, y1, x2, y2, e = color, f = filled.
+// For DrawCircleAt: a = x, b = y, c = radius, d = color, e = filled.
+// For StartSound: a = handle, b = playType, c = fromStart. StopSound,
+// IsSoundPlaying: a = handle. WaitMilliseconds: a = ms. ReadJoypadState:
+// a = pad. RandomUpTo: a = n. Loads: text = path as given.
+struct KitCall {
+    KitOp op;
+    int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
+    int result = 0;
+    std::string text;
+};
+
+// Puts the whole kit back as a fresh process has it: no images, no sounds,
+// keys up, no joypad, clock 0, log off and empty, not initialised, window
+// open, random seeded with 5489 (mt19937's default), Data folder unchanged.
+void HeadlessReset();
+
+// The folder that holds "Data": "Data/Dat/Save.dat" opens as
+// <folder>/Data/Dat/Save.dat. Kept by HeadlessReset.
+void HeadlessSetBaseFolder(const std::string& folder);
+
+// Input, as the next ReadKeyboardState / ReadJoypadState will report it.
+void HeadlessSetKey(int keyCode, bool down);
+void HeadlessReleaseAllKeys();
+void HeadlessSetJoypad(int mask);  // 0: no joypad or nothing pressed
+
+// Random numbers: reseeds the generator; queued values are returned first,
+// one per RandomUpTo call, whatever n is.
+void HeadlessSeedRandom(uint32_t seed);
+void HeadlessQueueRandom(int value);
+
+// Window and start-up.
+void HeadlessRequestClose();        // the player closes the window
+void HeadlessFailInitialize(bool fail);  // InitializeKit reports failure
+
+// The clock in milliseconds (fractions kept internally) and frames presented.
+double HeadlessClockMs();
+int HeadlessFramesPresented();
+
+// Pixels, 0x00RRGGBB, 640 x 480 row by row: the back buffer as drawn so far,
+// and the last frame that PresentFrame showed.
+const uint32_t* HeadlessBackBuffer();
+const uint32_t* HeadlessPresentedFrame();
+uint32_t HeadlessPixel(int x, int y);  // of the back buffer
+
+// Call log (off until enabled; HeadlessReset turns it off and empties it).
+void HeadlessEnableLog(bool enabled);
+const std::vector<KitCall>& HeadlessCallLog();
+void HeadlessClearLog();
+
+// Sounds: voices playing for a handle (0 to 3), and how many images and
+// sounds are loaded.
+int HeadlessVoicesPlaying(int handle);
+int HeadlessImageCount();
+int HeadlessSoundCount();

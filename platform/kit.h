@@ -1,0 +1,67 @@
+// The game library kit: every operation the game needs from the machine.
+//
+// The game's own code (shell/, play/, maps/) reaches windows, drawing, sound,
+// input, waiting and random numbers only through this header. Two builds of it
+// exist: the SDL2 platform that the program links, and the headless platform
+// that tests and benchmarks link. Both share one software core.
+#pragma once
+
+#include <string>
+
+// SelectDrawTarget: the back buffer, which PresentFrame shows.
+constexpr int DRAW_TARGET_BACK = -2;
+// StartSound play types: play once in the background and return at once.
+constexpr int SOUND_PLAY_BACKGROUND = 1;
+
+constexpr int KIT_SCREEN_WIDTH = 640;
+constexpr int KIT_SCREEN_HEIGHT = 480;
+constexpr int KIT_KEY_COUNT = 256;
+
+// Set-up and shutdown. Every operation returns 0 on success unless said otherwise.
+int SetLogFileOutput(int enabled);           // 0: the kit writes no log file
+int SetWindowTitle(const char* title);       // also the name that refuses a second copy
+int SetWindowIconResource(int resourceId);   // 101: the game's icon
+int ChangeWindowMode(int windowed);          // 1: run in a window
+int InitializeKit();                         // -1 when the window cannot be opened
+int SelectDrawTarget(int target);            // DRAW_TARGET_BACK
+int SetScreenMode(int width, int height, int bitsPerPixel, int refreshRate);
+int ShutdownKit();
+
+// Frame loop.
+int PumpMessages();                          // -1 once the window has been closed
+int ClearDrawTarget();                       // the whole target becomes black
+int PresentFrame();                          // -1 while the kit is not initialised
+int WaitMilliseconds(int milliseconds);      // keeps window messages flowing
+
+// Input.
+int ReadKeyboardState(unsigned char keys[KIT_KEY_COUNT]);  // 1 while down, kit key codes
+int ReadJoypadState(int pad);                // bit mask; 0 without a joypad
+
+// Images. A handle of -1 (a failed load) draws nothing.
+int LoadImageFile(const char* path, int flags);
+// Cuts `count` cells of cellWidth x cellHeight, `across` to a row, from the top
+// left; writes one handle per cell into handles[0..count-1], all -1 on failure.
+int LoadImageCells(const char* path, int count, int across, int down, int cellWidth,
+                   int cellHeight, int* handles, int flags);
+int GetImageSize(int handle, int* width, int* height);     // 0 x 0 for an invalid handle
+int DrawImageAt(int x, int y, int handle, int transparent); // transparent: skip pure black
+int ReleaseAllImages(int filter);
+
+// Primitives. Colours are 0x00RRGGBB values from ColorFromRgb.
+int ColorFromRgb(int red, int green, int blue);
+// From (x1, y1) to (x2, y2), the right and bottom edges excluded.
+int DrawRectangle(int x1, int y1, int x2, int y2, int color, int filled);
+int DrawCircleAt(int x, int y, int radius, int color, int filled);
+
+// Sounds: decoded wholly at load time, `buffers` voices each.
+int LoadSoundFile(const char* path, int buffers, int reserved);
+int StartSound(int handle, int playType, int fromStart);
+int IsSoundPlaying(int handle);              // 1 while any voice of the sound plays
+int StopSound(int handle);
+
+// Random numbers: uniform from 0 to n inclusive.
+int RandomUpTo(int n);
+
+// Files: "Data/..." paths name the Data folder beside the program, whatever
+// the working folder. The game opens its two data files through this too.
+std::string ResolveDataPath(const char* path);

@@ -1,0 +1,21 @@
+// Enemy bullets.
+#pragma once
+
+constexpr int MAX_ENEMY_BULLETS = 64;
+
+struct EnemyBullet {
+    float x;
+    float y;
+    float heading;
+    int active;
+    int radius;
+    float spinAngle;
+    float spinX;
+    float spinY;
+};
+
+struct EnemyBullets {
+    EnemyBullet bullets[MAX_ENEMY_BULLETS];
+};
+
+void clearEnemyBullets(EnemyBullets* bullets);

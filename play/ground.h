@@ -1,0 +1,63 @@
+// The stage's ground: the tile grid, the ground targets and the stars.
+#pragma once
+
+constexpr int MAP_ROWS = 300;
+constexpr int MAP_COLUMNS = 20;
+constexpr int TILE_SIZE = 32;
+constexpr int MAX_STARS = 16;
+constexpr int MAX_GROUND_TARGETS = 5120;
+
+constexpr int TILE_TURNED_PANEL = 51;
+constexpr int TILE_PANEL_FIRST = 52;
+constexpr int TILE_HEAVY_TARGET = 62;
+constexpr int TILE_HEAVY_WRECK = 63;
+constexpr int TILE_TERRAIN_FIRST = 64;
+constexpr int TILE_WRECK = 69;
+constexpr int TILE_WRECK_PAIR_LEFT = 70;
+constexpr int TILE_WRECK_PAIR_RIGHT = 71;
+constexpr int TILE_WRECK_BUILDING_TOP_LEFT = 72;
+
+struct Star {
+    int active;
+    int x;
+    int y;
+    int speed;
+    int colour;
+};
+
+// One stage's grid of tile codes, row 0 the far end of the stage.
+using TileGrid = int[MAP_ROWS][MAP_COLUMNS];
+
+struct StageMap {
+    Star stars[MAX_STARS];
+    int tileGrid[MAP_ROWS][MAP_COLUMNS];
+    int destroyAllPopupTimer;
+};
+
+struct GroundTarget {
+    int code;
+    int hp;
+    int score;
+    int x;
+    int y;
+    int column;
+    int row;
+    int radius;
+    int active;
+    int destroyed;
+    int explosionX;
+    int explosionY;
+    int explosionActive;
+    int explosionFrame;
+};
+
+struct GroundTargets {
+    GroundTarget targets[MAX_GROUND_TARGETS];
+};
+
+struct PlayState;
+
+void clearGroundTargets(GroundTargets* targets);
+void resetStageMap(StageMap* map);
+void copyStageGrid(StageMap* map, const PlayState* play);
+void loadStage(PlayState* play, GroundTargets* targets, StageMap* map);

@@ -1,0 +1,21 @@
+// The player's shots.
+#pragma once
+
+constexpr int MAX_PLAYER_SHOTS = 128;
+
+struct PlayerShot {
+    float x;
+    float y;
+    int active;
+    int direction;  // 1 up, 2 down-left, 3 down-right, 4 up-left, 5 up-right
+    int radius;
+    float spinAngle;
+    float spinX;
+    float spinY;
+};
+
+struct PlayerShots {
+    PlayerShot shots[MAX_PLAYER_SHOTS];
+};
+
+void clearPlayerShots(PlayerShots* shots);
