@@ -78,3 +78,15 @@ struct BossWaypoints {
 
 void resetBossState(BossState* boss);
 void clearDefeatedBoss(BossState* boss);
+
+struct PlayState;
+struct PlayerShots;
+struct SoundTable;
+struct GraphicTable;
+struct HudState;
+
+BossState* spawnStageBoss(BossState* boss, PlayState* play);
+void moveBossParts(BossState* boss, BossWaypoints* waypoints);
+void hitBossTargets(BossState* boss, PlayState* play, PlayerShots* shots, const SoundTable* sounds);
+void drawBoss(const GraphicTable* graphics, BossWaypoints* waypoints, BossState* boss, const SoundTable* sounds);
+void checkBossDefeated(BossState* boss, HudState* hud, PlayState* play);

@@ -19,3 +19,12 @@ struct EnemyBullets {
 };
 
 void clearEnemyBullets(EnemyBullets* bullets);
+
+struct BossState;
+struct EnemyGroups;
+struct PlayState;
+struct SceneControl;
+
+void fireEnemyBullets(BossState* boss, EnemyGroups* groups, EnemyBullets* bullets, PlayState* play, const SceneControl* scene);
+void moveEnemyBullets(EnemyBullets* bullets);
+void drawEnemyBullets(EnemyBullets* bullets);

@@ -56,8 +56,18 @@ struct GroundTargets {
 };
 
 struct PlayState;
+struct PlayerShots;
+struct PowerUpItems;
+struct GraphicTable;
+struct SoundTable;
 
 void clearGroundTargets(GroundTargets* targets);
 void resetStageMap(StageMap* map);
 void copyStageGrid(StageMap* map, const PlayState* play);
 void loadStage(PlayState* play, GroundTargets* targets, StageMap* map);
+
+void spawnStar(PlayState* play, StageMap* map);
+void moveStars(StageMap* map);
+void drawStars(const StageMap* map);
+void drawStageMap(StageMap* map, PlayState* play, GroundTargets* targets, const GraphicTable* graphics);
+void updateGroundTargets(StageMap* map, PlayState* play, PlayerShots* shots, GroundTargets* targets, PowerUpItems* items, const SoundTable* sounds);

@@ -43,3 +43,13 @@ struct EnemyGroups {
 };
 
 void clearEnemyGroups(EnemyGroups* groups);
+
+struct PlayState;
+struct PlayerShots;
+struct SoundTable;
+struct GraphicTable;
+
+void updateEnemyGroups(PlayState* play, EnemyGroups* groups);
+void flyGroupMembers(int group, EnemyGroups* groups);
+void hitGroupMembers(EnemyGroups* groups, PlayState* play, PlayerShots* shots, const SoundTable* sounds);
+void drawEnemyGroups(EnemyGroups* groups, const GraphicTable* graphics);

@@ -12,3 +12,8 @@ struct HudState {
     int tallyBossDigits[5];
     int tallyTotalDigits[6];
 };
+
+struct PlayState;
+struct GraphicTable;
+
+void drawPlayerAndHud(PlayState* play, const GraphicTable* graphics, HudState* hud);

@@ -18,3 +18,9 @@ struct PowerUpItems {
 };
 
 void clearPowerUpItems(PowerUpItems* items);
+
+struct GraphicTable;
+
+void movePowerUpItems(PowerUpItems* items);
+void drawPowerUpItems(const PowerUpItems* items, const GraphicTable* graphics);
+void agePowerUpItems(PowerUpItems* items);

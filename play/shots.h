@@ -19,3 +19,5 @@ struct PlayerShots {
 };
 
 void clearPlayerShots(PlayerShots* shots);
+void movePlayerShots(PlayerShots* shots);
+void drawPlayerShots(PlayerShots* shots);

@@ -1,0 +1,3 @@
+#include "play/audio.h"
+
+void updateStageAudio(PlayState*, const SoundTable*, BossState*, SceneControl*) {}

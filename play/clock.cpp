@@ -1,0 +1,4 @@
+#include "play/clock.h"
+
+void advanceStageClock(BossState*, PlayState*) {}
+void updateBossPhase(EnemyGroups*, PlayState*) {}

@@ -1,0 +1,3 @@
+#include "play/hud.h"
+
+void drawPlayerAndHud(PlayState*, const GraphicTable*, HudState*) {}
