@@ -1,3 +1,135 @@
 #include "play/audio.h"
 
-void updateStageAudio(PlayState*, const SoundTable*, BossState*, SceneControl*) {}
+#include "platform/kit.h"
+#include "play/bosses.h"
+#include "play/play_state.h"
+#include "shell/shell_records.h"
+
+namespace {
+
+constexpr int SOUND_EXTRA_LIFE = 7;
+constexpr int SOUND_BURST_READY = 8;
+constexpr int MUSIC_WEAPON_0 = 11;
+constexpr int MUSIC_WEAPON_1_2 = 12;
+constexpr int MUSIC_WEAPON_3 = 13;
+constexpr int MUSIC_BURST = 14;
+constexpr int MUSIC_BOSS = 15;
+constexpr int MUSIC_STAGE_CLEAR = 16;
+constexpr int MUSIC_GAME_OVER = 17;
+constexpr int MUSIC_LAST_STAGE = 18;
+constexpr int MUSIC_LAST_BOSS = 19;
+constexpr int FIRST_PLAY_TRACK = MUSIC_WEAPON_0;
+constexpr int LAST_PLAY_TRACK = MUSIC_LAST_BOSS;
+
+constexpr int LAST_STAGE = 16;
+constexpr int BOSS_RUSH_STAGE = 15;
+
+void playSound(const SoundTable* sounds, int slot) {
+    StartSound(sounds->handles[slot], SOUND_PLAY_BACKGROUND, 1);
+}
+
+int pickTrack(const PlayState* play) {
+    if (play->gameEnd == 1) {
+        return MUSIC_GAME_OVER;
+    }
+    if (play->stageCleared == 1) {
+        return MUSIC_STAGE_CLEAR;
+    }
+    if (play->bossFight == 1) {
+        return play->stage == LAST_STAGE ? MUSIC_LAST_BOSS : MUSIC_BOSS;
+    }
+    if (play->stage == LAST_STAGE) {
+        return MUSIC_LAST_STAGE;
+    }
+    if (play->burstActive == 1) {
+        return MUSIC_BURST;
+    }
+    if (play->weaponLevel == 0) {
+        return MUSIC_WEAPON_0;
+    }
+    if (play->weaponLevel == 1 || play->weaponLevel == 2) {
+        return MUSIC_WEAPON_1_2;
+    }
+    return MUSIC_WEAPON_3;
+}
+
+}  // namespace
+
+void updateStageAudio(PlayState* play, const SoundTable* sounds, BossState* boss,
+                      SceneControl* scene) {
+    // However many lives one frame gave, the jingle plays once.
+    if (play->extendNotice == 1) {
+        play->extendNotice = 0;
+        playSound(sounds, SOUND_EXTRA_LIFE);
+    }
+    if (play->burstReadyAnim == 1 && play->burstJinglePlayed == 0 &&
+        IsSoundPlaying(sounds->handles[SOUND_BURST_READY]) == 0) {
+        playSound(sounds, SOUND_BURST_READY);
+        play->burstJinglePlayed = 1;
+    }
+
+    // Music loops by being started again once it has ended; a change of
+    // situation cuts the old track at once.
+    const int track = pickTrack(play);
+    const bool playing = IsSoundPlaying(sounds->handles[track]) != 0;
+    if (!playing) {
+        for (int slot = FIRST_PLAY_TRACK; slot <= LAST_PLAY_TRACK; ++slot) {
+            if (slot != track) {
+                StopSound(sounds->handles[slot]);
+            }
+        }
+        playSound(sounds, track);
+    }
+
+    if (track == MUSIC_STAGE_CLEAR) {
+        // The pause is measured in frames of stage-clear music. A track that
+        // could not be loaded never plays, so its frames count as played, or
+        // the stage would never end.
+        const bool unloaded = sounds->handles[MUSIC_STAGE_CLEAR] < 0;
+        if (playing || unloaded) {
+            ++play->clearWaitFrames;
+            if (play->clearWaitFrames > STAGE_CLEAR_WAIT) {
+                advanceStage(play, scene, boss);
+            }
+        }
+    }
+}
+
+void advanceStage(PlayState* play, SceneControl* scene, BossState* boss) {
+    if (play->stage == BOSS_RUSH_STAGE && play->bossRushIndex != BOSS_RUSH_BOSSES) {
+        // Release the clock from this stop; the next boss waits further on.
+        ++play->stageFrame;
+        play->stageCleared = 0;
+        play->clearWaitFrames = 0;
+        play->bossDefeated = 0;
+        resetBossState(boss);
+        ++play->bossRushIndex;
+        return;
+    }
+    if (scene->stageSelectMode == 1) {
+        // A practice ends after its one stage, like a lost game.
+        play->stageCleared = 0;
+        play->clearWaitFrames = 0;
+        play->bossFight = 0;
+        play->bossDefeated = 0;
+        play->gameEnd = 1;
+        return;
+    }
+    if (play->stage == LAST_STAGE) {
+        scene->scene = SCENE_ENDING;
+        return;
+    }
+    ++play->stage;
+    play->stageCleared = 0;
+    play->clearWaitFrames = 0;
+    play->loadStageRequest = 1;
+    play->stageFrame = 0;
+    play->bossDefeated = 0;
+    play->destroyedCount = 0;
+    clearItemBonusPopups(play);
+    play->panelBonusValue = 1000;
+    play->panelPopupTimer = 0;
+    play->panelPopupTenThousands = 0;
+    play->panelPopupThousands = 0;
+    resetBossState(boss);
+}

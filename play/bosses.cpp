@@ -58,3 +58,4 @@ void moveBossParts(BossState*, BossWaypoints*) {}
 void hitBossTargets(BossState*, PlayState*, PlayerShots*, const SoundTable*) {}
 void drawBoss(const GraphicTable*, BossWaypoints*, BossState*, const SoundTable*) {}
 void checkBossDefeated(BossState*, HudState*, PlayState*) {}
+void hitBossBodies(BossState*, PlayState*) {}

@@ -90,3 +90,6 @@ void moveBossParts(BossState* boss, BossWaypoints* waypoints);
 void hitBossTargets(BossState* boss, PlayState* play, PlayerShots* shots, const SoundTable* sounds);
 void drawBoss(const GraphicTable* graphics, BossWaypoints* waypoints, BossState* boss, const SoundTable* sounds);
 void checkBossDefeated(BossState* boss, HudState* hud, PlayState* play);
+
+// The ship against the bodies of the boss parts; raises playerHit on contact.
+void hitBossBodies(BossState* boss, PlayState* play);

@@ -1,3 +1,243 @@
 #include "play/hud.h"
 
-void drawPlayerAndHud(PlayState*, const GraphicTable*, HudState*) {}
+#include "platform/kit.h"
+#include "play/play_math.h"
+#include "play/play_state.h"
+#include "shell/shell_records.h"
+
+namespace {
+
+constexpr int IMAGE_SHIP = 13;
+constexpr int IMAGE_BARRIER_ORB = 34;
+constexpr int IMAGE_SCORE_LABEL = 547;
+constexpr int IMAGE_STAGE_LABEL = 548;
+constexpr int IMAGE_LARGE_DIGIT = 549;
+constexpr int IMAGE_SMALL_DIGIT = 561;
+constexpr int IMAGE_BARRIER_ICON = 571;
+constexpr int IMAGE_WEAPON_ICON = 572;
+constexpr int IMAGE_TIME_LABEL = 573;
+constexpr int IMAGE_EXPLOSION = 574;
+constexpr int IMAGE_STAGE_CLEAR = 582;
+constexpr int IMAGE_ITEM_BONUS = 583;
+constexpr int IMAGE_PANEL_BONUS = 584;
+constexpr int IMAGE_GAME_OVER = 585;
+
+constexpr int SMALL_DIGIT_STEP = 16;
+constexpr int LARGE_DIGIT_STEP = 26;
+constexpr int BURST_GAUGE_FULL = 100;
+constexpr int GAUGE_BAR_FULL_WIDTH = 62;
+constexpr int BURST_READY_START_RADIUS = 100;
+constexpr double PI = 3.14159265358979323846;
+
+void drawImage(const GraphicTable* graphics, int index, int x, int y) {
+    DrawImageAt(x, y, graphics->handles[index], 1);
+}
+
+// Splits value into count digits, least significant first; a longer value
+// keeps only its lowest digits.
+void splitDigits(HudState* hud, int value, int* digits, int count) {
+    hud->digitValue = value;
+    for (int i = 0; i < count; ++i) {
+        digits[i] = hud->digitValue % 10;
+        hud->digitValue /= 10;
+    }
+}
+
+// Most significant first, left to right from x.
+void drawDigits(const GraphicTable* graphics, int firstImage, const int* digits, int count,
+                int x, int y, int step) {
+    for (int i = count - 1; i >= 0; --i) {
+        drawImage(graphics, firstImage + digits[i], x, y);
+        x += step;
+    }
+}
+
+void drawBarrierOrbs(PlayState* play, const GraphicTable* graphics) {
+    const float tx = play->playerX - 4.0f;
+    const float ty = play->playerY - 4.0f;
+    play->barrierOrbAngle[0] += 0.8f;
+    play->barrierOrbAngle[1] -= 0.4f;
+    for (int i = 0; i < BARRIER_ORB_COUNT; ++i) {
+        play->barrierOrbX[i] = tx + 32.0f * cosRounded(play->barrierOrbAngle[i]);
+        play->barrierOrbY[i] = ty - 32.0f * sinRounded(play->barrierOrbAngle[i]);
+    }
+    for (int i = 0; i < BARRIER_ORB_COUNT; ++i) {
+        drawImage(graphics, IMAGE_BARRIER_ORB, truncateToInt(play->barrierOrbX[i]),
+                  truncateToInt(play->barrierOrbY[i]));
+    }
+}
+
+void drawBurstGauge(const PlayState* play, HudState* hud) {
+    hud->gaugeBarWidth = play->burstGauge * GAUGE_BAR_FULL_WIDTH / 100;
+    int colour;
+    if (play->burstGauge > 1 && play->burstGauge < BURST_GAUGE_FULL && play->burstActive == 0) {
+        colour = ColorFromRgb(200, 240, 130);
+    } else if (play->burstGauge == BURST_GAUGE_FULL || play->burstActive == 1) {
+        colour = ColorFromRgb(255, 185, 230);
+    } else {
+        return;
+    }
+    DrawRectangle(2, 43, 2 + hud->gaugeBarWidth, 47, colour, 1);
+}
+
+// Eight orbs spiral in on the ship once the gauge is full, once per filling.
+void drawBurstReady(PlayState* play) {
+    if (play->burstReadyAnim == 0) {
+        if (play->burstGauge == BURST_GAUGE_FULL) {
+            play->burstReadyAnim = 1;
+            play->burstReadyRadius = BURST_READY_START_RADIUS;
+            const double startAngles[BURST_ORB_COUNT] = {
+                0.0, PI / 4.0, PI / 2.0, 3.0 * PI / 4.0, PI, -PI / 4.0, -PI / 2.0, -3.0 * PI / 4.0,
+            };
+            for (int i = 0; i < BURST_ORB_COUNT; ++i) {
+                play->burstOrbAngle[i] = static_cast<float>(startAngles[i]);
+            }
+        }
+        return;
+    }
+    if (play->burstReadyAnim != 1) {
+        return;
+    }
+    const float radius = static_cast<float>(play->burstReadyRadius);
+    for (int i = 0; i < BURST_ORB_COUNT; ++i) {
+        play->burstOrbAngle[i] += 0.5f;
+        play->burstOrbX[i] = play->playerX + cosRounded(play->burstOrbAngle[i]) * radius;
+        play->burstOrbY[i] = play->playerY - sinRounded(play->burstOrbAngle[i]) * radius;
+        const int x = truncateToInt(play->burstOrbX[i]);
+        const int y = truncateToInt(play->burstOrbY[i]);
+        DrawCircleAt(x, y, 10, ColorFromRgb(255, 255, 255), 1);
+        DrawCircleAt(x, y, 8, ColorFromRgb(65, 95, 250), 1);
+    }
+    if (play->burstReadyRadius > 0) {
+        --play->burstReadyRadius;
+    } else {
+        play->burstReadyAnim = 2;
+    }
+}
+
+// An amount of thousands: one leading digit (or "1" and a digit) and zeros.
+void drawThousands(const GraphicTable* graphics, const int* leading, int leadingCount, int x,
+                   int y) {
+    for (int i = 0; i < leadingCount; ++i) {
+        drawImage(graphics, IMAGE_SMALL_DIGIT + leading[i], x, y);
+        x += SMALL_DIGIT_STEP;
+    }
+    for (int i = 0; i < 3; ++i) {
+        drawImage(graphics, IMAGE_SMALL_DIGIT, x, y);
+        x += SMALL_DIGIT_STEP;
+    }
+}
+
+// Popups blink: hidden whenever the count just reached a multiple of 3.
+void drawItemPopups(PlayState* play, const GraphicTable* graphics) {
+    for (int i = 0; i < ITEM_POPUP_COUNT; ++i) {
+        if (play->itemPopupTimer[i] <= 0) {
+            continue;
+        }
+        --play->itemPopupTimer[i];
+        if (play->itemPopupTimer[i] % 3 == 0) {
+            continue;
+        }
+        const int x = play->itemPopupX[i];
+        const int y = play->itemPopupY[i];
+        drawImage(graphics, IMAGE_ITEM_BONUS, x, y);
+        if (play->itemPopupStep[i] < 10) {
+            const int leading[1] = {play->itemPopupStep[i]};
+            drawThousands(graphics, leading, 1, x, y + 14);
+        } else {
+            const int leading[2] = {1, 0};
+            drawThousands(graphics, leading, 2, x, y + 14);
+        }
+    }
+}
+
+void drawPanelPopup(PlayState* play, const GraphicTable* graphics) {
+    if (play->panelPopupTimer <= 0) {
+        return;
+    }
+    --play->panelPopupTimer;
+    drawImage(graphics, IMAGE_PANEL_BONUS, 281, 182);
+    if (play->panelPopupTenThousands == 0) {
+        const int leading[1] = {play->panelPopupThousands};
+        drawThousands(graphics, leading, 1, 281, 210);
+    } else {
+        const int leading[2] = {1, play->panelPopupThousands};
+        drawThousands(graphics, leading, 2, 281, 210);
+    }
+}
+
+void drawTimeBonus(const PlayState* play, const GraphicTable* graphics, HudState* hud) {
+    drawImage(graphics, IMAGE_TIME_LABEL, 500, 60);
+    splitDigits(hud, play->bossTimeBonus, hud->timeDigits, 4);
+    drawDigits(graphics, IMAGE_SMALL_DIGIT, hud->timeDigits, 4, 500, 74, SMALL_DIGIT_STEP);
+}
+
+void drawStageClearTally(const GraphicTable* graphics, HudState* hud) {
+    drawImage(graphics, IMAGE_STAGE_CLEAR, 158, 140);
+    splitDigits(hud, hud->tallyBossPoints, hud->tallyBossDigits, 5);
+    drawDigits(graphics, IMAGE_LARGE_DIGIT, hud->tallyBossDigits, 5, 269, 166, LARGE_DIGIT_STEP);
+    // The fixed 0 shows the time bonus as the ten times it pays.
+    splitDigits(hud, hud->tallyTimeBonus, hud->timeDigits, 4);
+    drawDigits(graphics, IMAGE_LARGE_DIGIT, hud->timeDigits, 4, 269, 232, LARGE_DIGIT_STEP);
+    drawImage(graphics, IMAGE_LARGE_DIGIT, 373, 232);
+    splitDigits(hud, hud->tallyTotal, hud->tallyTotalDigits, 6);
+    drawDigits(graphics, IMAGE_LARGE_DIGIT, hud->tallyTotalDigits, 6, 243, 298, LARGE_DIGIT_STEP);
+}
+
+}  // namespace
+
+void drawPlayerExplosion(const GraphicTable* graphics, PlayState* play) {
+    const int frame = play->playerExplosionFrame;
+    if (frame <= 24) {
+        // Cell 0 shows for four frames, every later cell for three.
+        const int cell = frame < 4 ? 0 : (frame - 1) / 3;
+        drawImage(graphics, IMAGE_EXPLOSION + cell, truncateToInt(play->playerExplosionX),
+                  truncateToInt(play->playerExplosionY));
+        ++play->playerExplosionFrame;
+    } else {
+        play->playerExplosionActive = 0;
+        play->playerExplosionFrame = 1;
+    }
+}
+
+void drawPlayerAndHud(PlayState* play, const GraphicTable* graphics, HudState* hud) {
+    // The ship is drawn every frame, never blinking, also while it waits
+    // below the screen.
+    drawImage(graphics, IMAGE_SHIP, truncateToInt(play->playerX) - 16,
+              truncateToInt(play->playerY) - 16);
+    if (play->barrier == 1) {
+        drawBarrierOrbs(play, graphics);
+    }
+    drawImage(graphics, IMAGE_SCORE_LABEL, 2, 2);
+    splitDigits(hud, play->score, hud->hudDigits, 8);
+    drawDigits(graphics, IMAGE_SMALL_DIGIT, hud->hudDigits, 8, 88, 2, SMALL_DIGIT_STEP);
+    drawImage(graphics, IMAGE_STAGE_LABEL, 528, 2);
+    splitDigits(hud, play->stage, hud->hudDigits, 2);
+    drawDigits(graphics, IMAGE_SMALL_DIGIT, hud->hudDigits, 2, 608, 2, SMALL_DIGIT_STEP);
+    splitDigits(hud, play->lives, hud->hudDigits, 2);
+    drawDigits(graphics, IMAGE_SMALL_DIGIT, hud->hudDigits, 2, 18, 16, SMALL_DIGIT_STEP);
+    if (play->barrier == 1) {
+        drawImage(graphics, IMAGE_BARRIER_ICON, 2, 30);
+    }
+    if (play->weaponLevel >= 1 && play->weaponLevel <= 3) {
+        for (int level = 0; level < play->weaponLevel; ++level) {
+            drawImage(graphics, IMAGE_WEAPON_ICON, 18 + SMALL_DIGIT_STEP * level, 30);
+        }
+    }
+    drawBurstGauge(play, hud);
+    drawBurstReady(play);
+    drawItemPopups(play, graphics);
+    drawPanelPopup(play, graphics);
+    if (play->bossFight == 1 && play->stageCleared == 0) {
+        drawTimeBonus(play, graphics, hud);
+    }
+    if (play->stageCleared == 1) {
+        drawStageClearTally(graphics, hud);
+    }
+    if (play->playerExplosionActive == 1) {
+        drawPlayerExplosion(graphics, play);
+    }
+    if (play->gameEnd == 1) {
+        drawImage(graphics, IMAGE_GAME_OVER, 269, 160);
+    }
+}

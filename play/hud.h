@@ -17,3 +17,4 @@ struct PlayState;
 struct GraphicTable;
 
 void drawPlayerAndHud(PlayState* play, const GraphicTable* graphics, HudState* hud);
+void drawPlayerExplosion(const GraphicTable* graphics, PlayState* play);

@@ -9,23 +9,10 @@
 #include "play/hud.h"
 #include "play/items.h"
 #include "play/play_state.h"
+#include "play/play_math.h"
 #include "play/ship.h"
 #include "play/shots.h"
 #include "shell/game_context.h"
-
-#include <climits>
-
-namespace {
-
-// Counters that only their users set back; they stop at the top instead of
-// wrapping into negative values in a very long session.
-void raiseSaturating(int* counter) {
-    if (*counter < INT_MAX) {
-        ++*counter;
-    }
-}
-
-}  // namespace
 
 void runPlayFrame(GameContext* game) {
     PlayState* play = &game->playState;

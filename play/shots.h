@@ -3,6 +3,13 @@
 
 constexpr int MAX_PLAYER_SHOTS = 128;
 
+// Directions of flight.
+constexpr int SHOT_UP = 1;
+constexpr int SHOT_DOWN_LEFT = 2;
+constexpr int SHOT_DOWN_RIGHT = 3;
+constexpr int SHOT_UP_LEFT = 4;
+constexpr int SHOT_UP_RIGHT = 5;
+
 struct PlayerShot {
     float x;
     float y;

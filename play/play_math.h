@@ -1,0 +1,45 @@
+// Arithmetic that every moving and colliding thing of the play field shares:
+// 32-bit float angles through the C library's double sin and cos, conversion
+// to integers by truncation toward zero, and the circle contact test.
+#pragma once
+
+#include <cmath>
+
+// sin and cos of a 32-bit angle, worked out in double and rounded to 32 bits.
+inline float sinRounded(float angle) {
+    return static_cast<float>(std::sin(static_cast<double>(angle)));
+}
+
+inline float cosRounded(float angle) {
+    return static_cast<float>(std::cos(static_cast<double>(angle)));
+}
+
+// Truncation toward zero. Values beyond the int range (never met on the play
+// field) are held at its ends instead of being undefined.
+inline int truncateToInt(float value) {
+    if (!(value > -2147483648.0f)) {
+        return value != value ? 0 : -2147483647 - 1;
+    }
+    if (value >= 2147483648.0f) {
+        return 2147483647;
+    }
+    return static_cast<int>(value);
+}
+
+// Two circles touch when the truncated differences of their centres give a
+// squared distance strictly below the squared sum of the radii, so two parked
+// records of radius 0 at one point never touch.
+inline bool circlesTouch(float x1, float y1, int r1, float x2, float y2, int r2) {
+    const long long dx = truncateToInt(x1 - x2);
+    const long long dy = truncateToInt(y1 - y2);
+    const long long reach = static_cast<long long>(r1) + r2;
+    return dx * dx + dy * dy < reach * reach;
+}
+
+// Frame counters that only their users set back stop at the top instead of
+// wrapping into negative values in a very long session.
+inline void raiseSaturating(int* counter) {
+    if (*counter < 2147483647) {
+        ++*counter;
+    }
+}
