@@ -26,6 +26,10 @@ int InitializeKit();                         // -1 when the window cannot be ope
 int SelectDrawTarget(int target);            // DRAW_TARGET_BACK
 int SetScreenMode(int width, int height, int bitsPerPixel, int refreshRate);
 int ShutdownKit();
+// Why the kit could not start (no display, a copy already running), or
+// nullptr when it started or was never asked to. The program reports it,
+// since the game itself reports nothing.
+const char* KitStartupError();
 
 // Frame loop.
 int PumpMessages();                          // -1 once the window has been closed

@@ -1,0 +1,61 @@
+// The software core shared by the SDL2 and the headless platform: the frame
+// every draw call writes, the image store, the sound voices and the mixer,
+// the key and joypad state, the random source and the call log.
+// Not for the game's code: it includes only platform/kit.h.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/headless.h"
+#include "platform/kit.h"
+
+// Mixer format of every decoded sound and of the audio device.
+constexpr int MIX_RATE = 44100;
+constexpr int MIX_CHANNELS = 2;
+
+// The composed frame, 0x00RRGGBB, row by row.
+uint32_t* coreFrame();
+
+// Key bytes in the kit's key codes and the first joypad's mask, as the next
+// ReadKeyboardState / ReadJoypadState report them.
+unsigned char* coreKeys();
+int& coreJoypadMask();
+
+// The random source; seeded once by the platform.
+void coreSeedRandom(uint32_t seed);
+void coreQueueRandom(int value);
+
+// Voices: mixes `frames` stereo frames into `out` (interleaved S16) and
+// advances every playing voice; with out == nullptr the voices only advance,
+// as time passes with no audio device. Safe to call from the audio thread.
+void coreMixVoices(int16_t* out, int frames);
+int coreVoicesPlaying(int handle);
+void coreReleaseAllSounds();
+
+int coreImageCount();
+int coreSoundCount();
+
+// Puts images, sounds, frame, keys, joypad, random and log back as a fresh
+// process has them.
+void coreReset();
+
+// The call log (the headless platform turns it on for tests).
+void coreEnableLog(bool enabled);
+const std::vector<KitCall>& coreCallLog();
+void coreClearLog();
+void coreLogCall(KitOp op, int result, int a = 0, int b = 0, int c = 0, int d = 0, int e = 0,
+                 int f = 0, const char* text = nullptr);
+
+// Each platform supplies the folder that holds "Data".
+std::string platformBaseFolder();
+
+// Input translation, shared so that it is tested without a window.
+// The kit's key code of an SDL scancode (set-1 scan codes, extended keys
+// + 0x80), or -1 for a key the kit has no code for.
+int kitKeyCodeFromScancode(int scancode);
+// The joypad mask from the first stick (axes -32768..32767), the hat
+// (SDL_HAT_* bits) and the raw buttons.
+constexpr int JOYPAD_DEAD_ZONE = 8000;
+constexpr int JOYPAD_MAX_BUTTONS = 27;
+int joypadMaskFrom(int axisX, int axisY, int hat, const bool* buttons, int buttonCount);

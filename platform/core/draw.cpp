@@ -1,0 +1,251 @@
+// The 640 x 480 software frame, the image store and the primitives.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/core/core.h"
+
+namespace {
+
+// One run of opaque pixels in an image row, for colour-keyed drawing.
+struct OpaqueRun {
+    uint16_t x;
+    uint16_t length;
+};
+
+struct StoredImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;       // 0x00RRGGBB, row by row
+    std::vector<OpaqueRun> runs;        // non-black runs, row by row
+    std::vector<uint32_t> rowRunStart;  // height + 1 offsets into runs
+};
+
+uint32_t frame[KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT];
+std::vector<StoredImage> images;
+
+void buildRuns(StoredImage& image) {
+    image.runs.clear();
+    image.rowRunStart.assign(image.height + 1, 0);
+    for (int y = 0; y < image.height; ++y) {
+        image.rowRunStart[y] = static_cast<uint32_t>(image.runs.size());
+        const uint32_t* row = &image.pixels[static_cast<size_t>(y) * image.width];
+        int x = 0;
+        while (x < image.width) {
+            while (x < image.width && row[x] == 0) ++x;
+            int start = x;
+            while (x < image.width && row[x] != 0) ++x;
+            if (x > start)
+                image.runs.push_back({static_cast<uint16_t>(start), static_cast<uint16_t>(x - start)});
+        }
+    }
+    image.rowRunStart[image.height] = static_cast<uint32_t>(image.runs.size());
+}
+
+int storeImage(StoredImage&& image) {
+    buildRuns(image);
+    images.push_back(std::move(image));
+    return static_cast<int>(images.size()) - 1;
+}
+
+// Reads a BMP into 0x00RRGGBB pixels; false when it cannot be read.
+bool readBitmap(const char* path, StoredImage& image) {
+    if (path == nullptr) return false;
+    std::string resolved = ResolveDataPath(path);
+    SDL_Surface* loaded = SDL_LoadBMP(resolved.c_str());
+    if (loaded == nullptr) return false;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (converted == nullptr) return false;
+    image.width = converted->w;
+    image.height = converted->h;
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+    SDL_LockSurface(converted);
+    for (int y = 0; y < image.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(converted->pixels) +
+                                                            static_cast<size_t>(y) * converted->pitch);
+        for (int x = 0; x < image.width; ++x) image.pixels[static_cast<size_t>(y) * image.width + x] = row[x] & 0x00FFFFFFu;
+    }
+    SDL_UnlockSurface(converted);
+    SDL_FreeSurface(converted);
+    return true;
+}
+
+bool validImage(int handle) { return handle >= 0 && handle < static_cast<int>(images.size()); }
+
+void fillSpan(int y, int x1, int x2, uint32_t color) {
+    // [x1, x2) on row y, clipped.
+    if (y < 0 || y >= KIT_SCREEN_HEIGHT) return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, KIT_SCREEN_WIDTH);
+    if (x1 >= x2) return;
+    std::fill(frame + y * KIT_SCREEN_WIDTH + x1, frame + y * KIT_SCREEN_WIDTH + x2, color);
+}
+
+void plot(int x, int y, uint32_t color) {
+    if (x >= 0 && x < KIT_SCREEN_WIDTH && y >= 0 && y < KIT_SCREEN_HEIGHT) frame[y * KIT_SCREEN_WIDTH + x] = color;
+}
+
+}  // namespace
+
+uint32_t* coreFrame() { return frame; }
+
+int coreImageCount() { return static_cast<int>(images.size()); }
+
+int ClearDrawTarget() {
+    std::fill(std::begin(frame), std::end(frame), 0u);
+    coreLogCall(KitOp::ClearDrawTarget, 0);
+    return 0;
+}
+
+int LoadImageFile(const char* path, int flags) {
+    StoredImage image;
+    int handle = readBitmap(path, image) ? storeImage(std::move(image)) : -1;
+    coreLogCall(KitOp::LoadImageFile, handle, flags, 0, 0, 0, 0, 0, path);
+    return handle;
+}
+
+int LoadImageCells(const char* path, int count, int across, int down, int cellWidth, int cellHeight,
+                   int* handles, int flags) {
+    int result = -1;
+    if (handles != nullptr && count > 0) {
+        for (int i = 0; i < count; ++i) handles[i] = -1;
+        StoredImage sheet;
+        bool fits = across > 0 && down > 0 && cellWidth > 0 && cellHeight > 0 &&
+                    static_cast<long long>(across) * down >= count && readBitmap(path, sheet) &&
+                    static_cast<long long>(across) * cellWidth <= sheet.width &&
+                    static_cast<long long>(down) * cellHeight <= sheet.height;
+        if (fits) {
+            for (int i = 0; i < count; ++i) {
+                int left = (i % across) * cellWidth;
+                int top = (i / across) * cellHeight;
+                StoredImage cell;
+                cell.width = cellWidth;
+                cell.height = cellHeight;
+                cell.pixels.resize(static_cast<size_t>(cellWidth) * cellHeight);
+                for (int y = 0; y < cellHeight; ++y)
+                    std::memcpy(&cell.pixels[static_cast<size_t>(y) * cellWidth],
+                                &sheet.pixels[static_cast<size_t>(top + y) * sheet.width + left],
+                                sizeof(uint32_t) * cellWidth);
+                handles[i] = storeImage(std::move(cell));
+            }
+            result = 0;
+        }
+    }
+    coreLogCall(KitOp::LoadImageCells, result, count, across, down, cellWidth, cellHeight, flags, path);
+    return result;
+}
+
+int GetImageSize(int handle, int* width, int* height) {
+    bool valid = validImage(handle);
+    if (width != nullptr) *width = valid ? images[handle].width : 0;
+    if (height != nullptr) *height = valid ? images[handle].height : 0;
+    return valid ? 0 : -1;
+}
+
+int DrawImageAt(int x, int y, int handle, int transparent) {
+    if (!validImage(handle)) {
+        coreLogCall(KitOp::DrawImageAt, -1, x, y, handle, transparent);
+        return -1;
+    }
+    const StoredImage& image = images[handle];
+    // Visible part of the image in its own coordinates, computed wide so
+    // that far-off positions cannot overflow.
+    long long left = std::max(0LL, -static_cast<long long>(x));
+    long long top = std::max(0LL, -static_cast<long long>(y));
+    long long right = std::min<long long>(image.width, static_cast<long long>(KIT_SCREEN_WIDTH) - x);
+    long long bottom = std::min<long long>(image.height, static_cast<long long>(KIT_SCREEN_HEIGHT) - y);
+    if (left < right && top < bottom) {
+        const int cx0 = static_cast<int>(left), cx1 = static_cast<int>(right);
+        for (int iy = static_cast<int>(top); iy < static_cast<int>(bottom); ++iy) {
+            uint32_t* dst = frame + static_cast<size_t>(y + iy) * KIT_SCREEN_WIDTH + x;
+            const uint32_t* src = &image.pixels[static_cast<size_t>(iy) * image.width];
+            if (!transparent) {
+                std::memcpy(dst + cx0, src + cx0, sizeof(uint32_t) * (cx1 - cx0));
+                continue;
+            }
+            const OpaqueRun* run = &image.runs[image.rowRunStart[iy]];
+            const OpaqueRun* end = image.runs.data() + image.rowRunStart[iy + 1];
+            for (; run != end; ++run) {
+                int a = std::max<int>(run->x, cx0);
+                int b = std::min<int>(run->x + run->length, cx1);
+                for (int i = a; i < b; ++i) dst[i] = src[i];
+            }
+        }
+    }
+    coreLogCall(KitOp::DrawImageAt, 0, x, y, handle, transparent);
+    return 0;
+}
+
+int ReleaseAllImages(int filter) {
+    images.clear();
+    images.shrink_to_fit();
+    coreLogCall(KitOp::ReleaseAllImages, 0, filter);
+    return 0;
+}
+
+int ColorFromRgb(int red, int green, int blue) {
+    red = std::clamp(red, 0, 255);
+    green = std::clamp(green, 0, 255);
+    blue = std::clamp(blue, 0, 255);
+    return (red << 16) | (green << 8) | blue;
+}
+
+int DrawRectangle(int x1, int y1, int x2, int y2, int color, int filled) {
+    const uint32_t c = static_cast<uint32_t>(color) & 0x00FFFFFFu;
+    if (x1 < x2 && y1 < y2) {
+        if (filled) {
+            for (int y = std::max(y1, 0); y < std::min(y2, KIT_SCREEN_HEIGHT); ++y) fillSpan(y, x1, x2, c);
+        } else {
+            fillSpan(y1, x1, x2, c);
+            fillSpan(y2 - 1, x1, x2, c);
+            for (int y = std::max(y1 + 1, 0); y < std::min(y2 - 1, KIT_SCREEN_HEIGHT); ++y) {
+                plot(x1, y, c);
+                plot(x2 - 1, y, c);
+            }
+        }
+    }
+    coreLogCall(KitOp::DrawRectangle, 0, x1, y1, x2, y2, color, filled);
+    return 0;
+}
+
+int DrawCircleAt(int x, int y, int radius, int color, int filled) {
+    const uint32_t c = static_cast<uint32_t>(color) & 0x00FFFFFFu;
+    // Every pixel whose centre lies within the radius: dx*dx + dy*dy <= r*r.
+    // The outline is that disc's boundary: its pixels with a 4-neighbour outside.
+    if (radius >= 0 && radius <= 4096) {
+        const long long r2 = static_cast<long long>(radius) * radius;
+        auto halfWidth = [&](long long dy) -> int {
+            if (dy * dy > r2) return -1;
+            return static_cast<int>(std::floor(std::sqrt(static_cast<double>(r2 - dy * dy))));
+        };
+        for (int dy = -radius; dy <= radius; ++dy) {
+            int py = y + dy;
+            if (py < 0 || py >= KIT_SCREEN_HEIGHT) continue;
+            int hw = halfWidth(dy);
+            if (filled) {
+                fillSpan(py, x - hw, x + hw + 1, c);
+                continue;
+            }
+            // Pixels of this row not covered by the rows above and below
+            // belong to the outline, and so do the row's two end pixels.
+            int inner = std::min(halfWidth(dy - 1), halfWidth(dy + 1));
+            if (inner < 0 || inner >= hw) {
+                if (inner < 0) {
+                    fillSpan(py, x - hw, x + hw + 1, c);
+                } else {
+                    plot(x - hw, py, c);
+                    plot(x + hw, py, c);
+                }
+            } else {
+                fillSpan(py, x - hw, x - inner, c);
+                fillSpan(py, x + inner + 1, x + hw + 1, c);
+            }
+        }
+    }
+    coreLogCall(KitOp::DrawCircleAt, 0, x, y, radius, color, filled);
+    return 0;
+}

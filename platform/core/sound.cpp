@@ -1,0 +1,253 @@
+// Sounds decoded wholly at load time, their voices and the mixer.
+#include <SDL.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/core/core.h"
+
+namespace {
+
+constexpr int MAX_VOICES = 8;
+
+struct Voice {
+    bool playing = false;
+    size_t position = 0;  // in stereo frames
+};
+
+struct StoredSound {
+    std::shared_ptr<const std::vector<int16_t>> pcm;  // interleaved stereo S16
+    int voiceCount = 3;
+    int nextVoice = 0;
+    Voice voices[MAX_VOICES];
+};
+
+// The audio thread mixes while the game thread starts and stops voices.
+std::mutex soundMutex;
+std::vector<StoredSound> sounds;
+
+// Runs samples through one SDL audio stream; false on any failure.
+bool runStream(SDL_AudioFormat format, int channels, int rate, int outRate, const uint8_t* data, size_t bytes,
+               size_t paddingBytes, std::vector<int16_t>& out) {
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, MIX_CHANNELS, outRate);
+    if (stream == nullptr) return false;
+    bool ok = true;
+    // Fed in pieces: SDL_AudioStreamPut takes an int length.
+    const size_t frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    const size_t piece = (size_t{1} << 20) - (size_t{1} << 20) % frameBytes;
+    for (size_t done = 0; ok && done < bytes;) {
+        size_t n = std::min(piece, bytes - done);
+        ok = SDL_AudioStreamPut(stream, data + done, static_cast<int>(n)) == 0;
+        done += n;
+    }
+    std::vector<uint8_t> silence(paddingBytes, 0);
+    if (ok && paddingBytes > 0) ok = SDL_AudioStreamPut(stream, silence.data(), static_cast<int>(paddingBytes)) == 0;
+    if (ok) ok = SDL_AudioStreamFlush(stream) == 0;
+    out.clear();
+    int16_t got16[4096];
+    while (ok) {
+        int got = SDL_AudioStreamGet(stream, got16, sizeof got16);
+        if (got < 0) ok = false;
+        if (got <= 0) break;
+        out.insert(out.end(), got16, got16 + got / static_cast<int>(sizeof(int16_t)));
+    }
+    SDL_FreeAudioStream(stream);
+    return ok;
+}
+
+// Converts raw samples of any SDL format to the mixer's format: first to
+// 16-bit stereo at the file's own rate, then to the mixer's rate. SDL's
+// resampler holds back the last stretch of a stream even when flushed, so
+// the second pass is fed trailing silence and cut to the exact length.
+bool convertToMixFormat(SDL_AudioFormat format, int channels, int rate, const uint8_t* data, size_t bytes,
+                        std::vector<int16_t>& out) {
+    if (channels <= 0 || channels > 8 || rate <= 0) return false;
+    std::vector<int16_t> stereo;
+    if (!runStream(format, channels, rate, rate, data, bytes, 0, stereo)) return false;
+    if (rate == MIX_RATE) {
+        out = std::move(stereo);
+    } else {
+        const size_t frames = stereo.size() / MIX_CHANNELS;
+        const size_t padding = static_cast<size_t>(rate) / 2 * MIX_CHANNELS * sizeof(int16_t);
+        if (!runStream(AUDIO_S16SYS, MIX_CHANNELS, rate, MIX_RATE, reinterpret_cast<const uint8_t*>(stereo.data()),
+                       stereo.size() * sizeof(int16_t), padding, out))
+            return false;
+        const size_t wanted = static_cast<size_t>((static_cast<unsigned long long>(frames) * MIX_RATE + rate / 2) / rate);
+        out.resize(wanted * MIX_CHANNELS, 0);
+    }
+    out.resize(out.size() - out.size() % MIX_CHANNELS);
+    return true;
+}
+
+bool decodeWav(const std::string& path, std::vector<int16_t>& out) {
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV(path.c_str(), &spec, &data, &length) == nullptr) return false;
+    bool ok = convertToMixFormat(spec.format, spec.channels, spec.freq, data, length, out);
+    SDL_FreeWAV(data);
+    return ok;
+}
+
+bool decodeOgg(const std::string& path, std::vector<int16_t>& out) {
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) return false;
+    vorbis_info* info = ov_info(&file, -1);
+    if (info == nullptr) {
+        ov_clear(&file);
+        return false;
+    }
+    const int channels = info->channels;
+    const int rate = static_cast<int>(info->rate);
+    std::vector<uint8_t> raw;
+    char buffer[16384];
+    int section = 0;
+    bool ok = true;
+    for (;;) {
+        long got = ov_read(&file, buffer, sizeof buffer, SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
+        if (got == 0) break;
+        if (got == OV_HOLE) continue;  // a gap in the stream: decoding goes on
+        if (got < 0) {
+            ok = false;
+            break;
+        }
+        // Chained streams may change format; this game's tracks do not.
+        vorbis_info* now = ov_info(&file, section);
+        if (now == nullptr || now->channels != channels || now->rate != rate) {
+            ok = false;
+            break;
+        }
+        raw.insert(raw.end(), buffer, buffer + got);
+    }
+    ov_clear(&file);
+    return ok && convertToMixFormat(AUDIO_S16SYS, channels, rate, raw.data(), raw.size(), out);
+}
+
+bool hasPrefix(const std::string& path, const char* magic) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return false;
+    char head[4] = {};
+    size_t got = std::fread(head, 1, 4, f);
+    std::fclose(f);
+    return got == 4 && std::memcmp(head, magic, 4) == 0;
+}
+
+bool validSound(int handle) { return handle >= 0 && handle < static_cast<int>(sounds.size()); }
+
+}  // namespace
+
+int LoadSoundFile(const char* path, int buffers, int reserved) {
+    int handle = -1;
+    if (path != nullptr) {
+        std::string resolved = ResolveDataPath(path);
+        auto pcm = std::make_shared<std::vector<int16_t>>();
+        bool ok = false;
+        if (hasPrefix(resolved, "OggS")) ok = decodeOgg(resolved, *pcm);
+        else if (hasPrefix(resolved, "RIFF")) ok = decodeWav(resolved, *pcm);
+        if (ok) {
+            StoredSound sound;
+            sound.pcm = std::move(pcm);
+            sound.voiceCount = std::clamp(buffers, 1, MAX_VOICES);
+            std::lock_guard<std::mutex> lock(soundMutex);
+            sounds.push_back(std::move(sound));
+            handle = static_cast<int>(sounds.size()) - 1;
+        }
+    }
+    coreLogCall(KitOp::LoadSoundFile, handle, buffers, reserved, 0, 0, 0, 0, path);
+    return handle;
+}
+
+int StartSound(int handle, int playType, int fromStart) {
+    int result = -1;
+    {
+        std::lock_guard<std::mutex> lock(soundMutex);
+        if (validSound(handle)) {
+            // The next voice in turn: a start beyond the voice count restarts
+            // the oldest one.
+            StoredSound& sound = sounds[handle];
+            Voice& voice = sound.voices[sound.nextVoice];
+            sound.nextVoice = (sound.nextVoice + 1) % sound.voiceCount;
+            voice.playing = true;
+            voice.position = 0;
+            result = 0;
+        }
+    }
+    coreLogCall(KitOp::StartSound, result, handle, playType, fromStart);
+    return result;
+}
+
+int IsSoundPlaying(int handle) {
+    int result = 0;
+    {
+        std::lock_guard<std::mutex> lock(soundMutex);
+        if (validSound(handle))
+            for (int i = 0; i < sounds[handle].voiceCount; ++i)
+                if (sounds[handle].voices[i].playing) result = 1;
+    }
+    coreLogCall(KitOp::IsSoundPlaying, result, handle);
+    return result;
+}
+
+int StopSound(int handle) {
+    int result = -1;
+    {
+        std::lock_guard<std::mutex> lock(soundMutex);
+        if (validSound(handle)) {
+            for (Voice& voice : sounds[handle].voices) voice = Voice{};
+            result = 0;
+        }
+    }
+    coreLogCall(KitOp::StopSound, result, handle);
+    return result;
+}
+
+void coreMixVoices(int16_t* out, int frames) {
+    if (frames <= 0) return;
+    thread_local std::vector<int32_t> sum;
+    if (out != nullptr) sum.assign(static_cast<size_t>(frames) * MIX_CHANNELS, 0);
+    {
+        std::lock_guard<std::mutex> lock(soundMutex);
+        for (StoredSound& sound : sounds) {
+            const std::vector<int16_t>& pcm = *sound.pcm;
+            const size_t length = pcm.size() / MIX_CHANNELS;
+            for (int v = 0; v < sound.voiceCount; ++v) {
+                Voice& voice = sound.voices[v];
+                if (!voice.playing) continue;
+                size_t n = std::min<size_t>(frames, length - std::min(length, voice.position));
+                if (out != nullptr) {
+                    const int16_t* src = pcm.data() + voice.position * MIX_CHANNELS;
+                    for (size_t i = 0; i < n * MIX_CHANNELS; ++i) sum[i] += src[i];
+                }
+                voice.position += n;
+                if (voice.position >= length) voice = Voice{};
+            }
+        }
+    }
+    if (out != nullptr)
+        for (size_t i = 0; i < sum.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(sum[i], -32768, 32767));
+}
+
+int coreVoicesPlaying(int handle) {
+    std::lock_guard<std::mutex> lock(soundMutex);
+    if (!validSound(handle)) return 0;
+    int playing = 0;
+    for (int i = 0; i < sounds[handle].voiceCount; ++i) playing += sounds[handle].voices[i].playing ? 1 : 0;
+    return playing;
+}
+
+int coreSoundCount() {
+    std::lock_guard<std::mutex> lock(soundMutex);
+    return static_cast<int>(sounds.size());
+}
+
+void coreReleaseAllSounds() {
+    std::lock_guard<std::mutex> lock(soundMutex);
+    sounds.clear();
+    sounds.shrink_to_fit();
+}

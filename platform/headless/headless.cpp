@@ -1,0 +1,172 @@
+// The headless platform: no window, no audio device, a clock that moves
+// exactly 1/60 s per presented frame and never sleeps. Tests drive it through
+// platform/headless.h.
+#include "platform/headless.h"
+
+#include <cstring>
+
+#include "platform/core/core.h"
+
+namespace {
+
+struct HeadlessWindow {
+    bool initialised = false;
+    bool failInitialize = false;
+    bool closeRequested = false;
+    bool startupFailed = false;
+    long long waitedMs = 0;
+    long long samplesPlayed = 0;  // mixer frames the voices have advanced
+    int framesPresented = 0;
+};
+
+HeadlessWindow window;
+std::string baseFolder;
+uint32_t presented[KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT];
+
+// Voices follow the clock: the mixer position is the clock in samples,
+// 735 per frame and 44.1 per waited millisecond.
+void advanceVoices() {
+    long long target = window.framesPresented * static_cast<long long>(MIX_RATE / 60) +
+                       window.waitedMs * MIX_RATE / 1000;
+    if (target > window.samplesPlayed) {
+        coreMixVoices(nullptr, static_cast<int>(target - window.samplesPlayed));
+        window.samplesPlayed = target;
+    }
+}
+
+}  // namespace
+
+std::string platformBaseFolder() { return baseFolder; }
+
+int SetLogFileOutput(int enabled) {
+    coreLogCall(KitOp::SetLogFileOutput, 0, enabled);
+    return 0;
+}
+
+int SetWindowTitle(const char* title) {
+    coreLogCall(KitOp::SetWindowTitle, 0, 0, 0, 0, 0, 0, 0, title);
+    return 0;
+}
+
+int SetWindowIconResource(int resourceId) {
+    coreLogCall(KitOp::SetWindowIconResource, 0, resourceId);
+    return 0;
+}
+
+int ChangeWindowMode(int windowed) {
+    coreLogCall(KitOp::ChangeWindowMode, 0, windowed);
+    return 0;
+}
+
+int InitializeKit() {
+    int result = 0;
+    if (window.failInitialize) {
+        window.startupFailed = true;
+        result = -1;
+    } else {
+        window.initialised = true;
+    }
+    coreLogCall(KitOp::InitializeKit, result);
+    return result;
+}
+
+const char* KitStartupError() { return window.startupFailed ? "the window could not be opened" : nullptr; }
+
+int SelectDrawTarget(int target) {
+    int result = target == DRAW_TARGET_BACK ? 0 : -1;
+    coreLogCall(KitOp::SelectDrawTarget, result, target);
+    return result;
+}
+
+int SetScreenMode(int width, int height, int bitsPerPixel, int refreshRate) {
+    int result = width == KIT_SCREEN_WIDTH && height == KIT_SCREEN_HEIGHT ? 0 : -1;
+    coreLogCall(KitOp::SetScreenMode, result, width, height, bitsPerPixel, refreshRate);
+    return result;
+}
+
+int ShutdownKit() {
+    window.initialised = false;
+    coreReleaseAllSounds();
+    coreLogCall(KitOp::ShutdownKit, 0);
+    return 0;
+}
+
+int PumpMessages() {
+    int result = window.closeRequested ? -1 : 0;
+    coreLogCall(KitOp::PumpMessages, result);
+    return result;
+}
+
+int PresentFrame() {
+    int result = -1;
+    if (window.initialised) {
+        std::memcpy(presented, coreFrame(), sizeof presented);
+        ++window.framesPresented;
+        advanceVoices();
+        result = 0;
+    }
+    coreLogCall(KitOp::PresentFrame, result);
+    return result;
+}
+
+int WaitMilliseconds(int milliseconds) {
+    if (milliseconds > 0) {
+        window.waitedMs += milliseconds;
+        advanceVoices();
+    }
+    coreLogCall(KitOp::WaitMilliseconds, 0, milliseconds);
+    return 0;
+}
+
+int ReadKeyboardState(unsigned char keys[KIT_KEY_COUNT]) {
+    int result = -1;
+    if (keys != nullptr) {
+        std::memcpy(keys, coreKeys(), KIT_KEY_COUNT);
+        result = 0;
+    }
+    coreLogCall(KitOp::ReadKeyboardState, result);
+    return result;
+}
+
+int ReadJoypadState(int pad) {
+    int result = pad == 1 ? coreJoypadMask() : 0;
+    coreLogCall(KitOp::ReadJoypadState, result, pad);
+    return result;
+}
+
+// Test control.
+
+void HeadlessReset() {
+    coreReset();
+    window = HeadlessWindow{};
+    std::memset(presented, 0, sizeof presented);
+}
+
+void HeadlessSetBaseFolder(const std::string& folder) { baseFolder = folder; }
+
+void HeadlessSetKey(int keyCode, bool down) {
+    if (keyCode >= 0 && keyCode < KIT_KEY_COUNT) coreKeys()[keyCode] = down ? 1 : 0;
+}
+
+void HeadlessReleaseAllKeys() { std::memset(coreKeys(), 0, KIT_KEY_COUNT); }
+void HeadlessSetJoypad(int mask) { coreJoypadMask() = mask; }
+void HeadlessSeedRandom(uint32_t seed) { coreSeedRandom(seed); }
+void HeadlessQueueRandom(int value) { coreQueueRandom(value); }
+void HeadlessRequestClose() { window.closeRequested = true; }
+void HeadlessFailInitialize(bool fail) { window.failInitialize = fail; }
+double HeadlessClockMs() { return window.framesPresented * 1000.0 / 60.0 + static_cast<double>(window.waitedMs); }
+int HeadlessFramesPresented() { return window.framesPresented; }
+const uint32_t* HeadlessBackBuffer() { return coreFrame(); }
+const uint32_t* HeadlessPresentedFrame() { return presented; }
+
+uint32_t HeadlessPixel(int x, int y) {
+    if (x < 0 || x >= KIT_SCREEN_WIDTH || y < 0 || y >= KIT_SCREEN_HEIGHT) return 0;
+    return coreFrame()[y * KIT_SCREEN_WIDTH + x];
+}
+
+void HeadlessEnableLog(bool enabled) { coreEnableLog(enabled); }
+const std::vector<KitCall>& HeadlessCallLog() { return coreCallLog(); }
+void HeadlessClearLog() { coreClearLog(); }
+int HeadlessVoicesPlaying(int handle) { return coreVoicesPlaying(handle); }
+int HeadlessImageCount() { return coreImageCount(); }
+int HeadlessSoundCount() { return coreSoundCount(); }

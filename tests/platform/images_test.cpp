@@ -1,0 +1,154 @@
+// The image store: loading, cutting sheets into cells, sizes and release.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fixtures.h"
+#include "platform/headless.h"
+#include "platform/kit.h"
+
+namespace {
+
+struct ImageFixture : ::testing::Test {
+    fixtures::TempFolder temp;
+    void SetUp() override {
+        HeadlessReset();
+        HeadlessSetBaseFolder("");
+    }
+};
+
+// A sheet whose cells are filled with colour 0x10 * (cell + 1), with one
+// marker pixel of 0xFFFFFF at each cell's top left.
+std::vector<uint32_t> sheetPixels(int across, int down, int cw, int ch, int extraW = 0, int extraH = 0) {
+    int w = across * cw + extraW, h = down * ch + extraH;
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, 0x00ABCDEF);
+    for (int row = 0; row < down; ++row)
+        for (int col = 0; col < across; ++col)
+            for (int y = 0; y < ch; ++y)
+                for (int x = 0; x < cw; ++x)
+                    pixels[(row * ch + y) * w + col * cw + x] =
+                        (x == 0 && y == 0) ? 0xFFFFFFu : 0x10u * static_cast<uint32_t>(row * across + col + 1);
+    return pixels;
+}
+
+TEST_F(ImageFixture, CellsAreCutRowByRowFromTheTopLeft) {
+    const int across = 3, down = 2, cw = 4, ch = 3;
+    // The sheet is larger than the grid: the extra pixels are ignored.
+    std::string path = temp.file("sheet.bmp");
+    ASSERT_TRUE(fixtures::writeBmp(path, across * cw + 5, down * ch + 2,
+                                   sheetPixels(across, down, cw, ch, 5, 2), 24));
+    int handles[5] = {77, 77, 77, 77, 77};
+    EXPECT_EQ(LoadImageCells(path.c_str(), 5, across, down, cw, ch, handles, 0), 0);
+    for (int cell = 0; cell < 5; ++cell) {
+        SCOPED_TRACE(cell);
+        ASSERT_GE(handles[cell], 0);
+        for (int other = 0; other < cell; ++other) EXPECT_NE(handles[cell], handles[other]);
+        int w = -1, h = -1;
+        EXPECT_EQ(GetImageSize(handles[cell], &w, &h), 0);
+        EXPECT_EQ(w, cw);
+        EXPECT_EQ(h, ch);
+        ClearDrawTarget();
+        DrawImageAt(100, 100, handles[cell], 0);
+        EXPECT_EQ(HeadlessPixel(100, 100), 0xFFFFFFu);
+        EXPECT_EQ(HeadlessPixel(101, 100), 0x10u * (cell + 1));
+        EXPECT_EQ(HeadlessPixel(100 + cw - 1, 100 + ch - 1), 0x10u * (cell + 1));
+        EXPECT_EQ(HeadlessPixel(100 + cw, 100), 0u);
+        EXPECT_EQ(HeadlessPixel(100, 100 + ch), 0u);
+    }
+    EXPECT_EQ(HeadlessImageCount(), 5);
+}
+
+struct FailedSheetCase {
+    const char* what;
+    int sheetW, sheetH;  // 0: no file at all
+    int count, across, down, cw, ch;
+};
+
+TEST_F(ImageFixture, AMissingOrTooSmallSheetGivesMinusOneEverywhere) {
+    const FailedSheetCase cases[] = {
+        {"missing file", 0, 0, 4, 2, 2, 8, 8},
+        {"one column short", 15, 16, 4, 2, 2, 8, 8},
+        {"one row short", 16, 15, 4, 2, 2, 8, 8},
+        {"more cells than the grid", 16, 16, 5, 2, 2, 8, 8},
+        {"zero cell width", 16, 16, 4, 2, 2, 0, 8},
+    };
+    for (const FailedSheetCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessReset();
+        std::string path = temp.file("failed.bmp");
+        std::filesystem::remove(path);
+        if (c.sheetW > 0) {
+            ASSERT_TRUE(fixtures::writeBmp(path, c.sheetW, c.sheetH, std::vector<uint32_t>(c.sheetW * c.sheetH, 0x777777)));
+        }
+        std::vector<int> handles(c.count + 1, 1234);
+        EXPECT_NE(LoadImageCells(path.c_str(), c.count, c.across, c.down, c.cw, c.ch, handles.data(), 0), 0);
+        for (int i = 0; i < c.count; ++i) EXPECT_EQ(handles[i], -1) << "cell " << i;
+        EXPECT_EQ(handles[c.count], 1234) << "written past the cells";
+        EXPECT_EQ(HeadlessImageCount(), 0);
+    }
+}
+
+TEST_F(ImageFixture, AFailedLoadGivesMinusOneAndNoSize) {
+    EXPECT_EQ(LoadImageFile(temp.file("absent.bmp").c_str(), 0), -1);
+    std::string garbage = temp.file("garbage.bmp");
+    std::FILE* f = std::fopen(garbage.c_str(), "wb");
+    std::fputs("BM not really a bitmap", f);
+    std::fclose(f);
+    EXPECT_EQ(LoadImageFile(garbage.c_str(), 0), -1);
+    for (int handle : {-1, 0, 3}) {
+        int w = 99, h = 99;
+        GetImageSize(handle, &w, &h);
+        EXPECT_EQ(w, 0);
+        EXPECT_EQ(h, 0);
+    }
+}
+
+TEST_F(ImageFixture, WholeImagesKeepTheirPixelsAndSize) {
+    for (int bits : {24, 32}) {
+        SCOPED_TRACE(bits);
+        std::string path = temp.file("whole.bmp");
+        std::vector<uint32_t> pixels = fixtures::numberedPixels(7, 5);
+        ASSERT_TRUE(fixtures::writeBmp(path, 7, 5, pixels, bits));
+        int handle = LoadImageFile(path.c_str(), 0);
+        ASSERT_GE(handle, 0);
+        int w = 0, h = 0;
+        GetImageSize(handle, &w, &h);
+        EXPECT_EQ(w, 7);
+        EXPECT_EQ(h, 5);
+        DrawImageAt(0, 0, handle, 0);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 7; ++x) EXPECT_EQ(HeadlessPixel(x, y), pixels[y * 7 + x]);
+    }
+}
+
+TEST_F(ImageFixture, ReleaseAllImagesFreesEveryHandle) {
+    std::string path = temp.file("one.bmp");
+    ASSERT_TRUE(fixtures::writeBmp(path, 2, 2, {1, 2, 3, 4}));
+    int first = LoadImageFile(path.c_str(), 0);
+    int second = LoadImageFile(path.c_str(), 0);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    EXPECT_EQ(HeadlessImageCount(), 2);
+    EXPECT_EQ(ReleaseAllImages(0), 0);
+    EXPECT_EQ(HeadlessImageCount(), 0);
+    int w = 9, h = 9;
+    GetImageSize(second, &w, &h);
+    EXPECT_EQ(w, 0);
+    ClearDrawTarget();
+    DrawImageAt(0, 0, first, 0);
+    EXPECT_EQ(HeadlessPixel(0, 0), 0u);
+}
+
+TEST_F(ImageFixture, DataPathsAreFoundBesideTheProgram) {
+    HeadlessSetBaseFolder(temp.path.string());
+    ASSERT_TRUE(fixtures::writeBmp(temp.file("Data/Graphic/Tile.bmp"), 3, 2, fixtures::numberedPixels(3, 2)));
+    int handle = LoadImageFile("Data/Graphic/Tile.bmp", 0);
+    EXPECT_GE(handle, 0);
+    EXPECT_EQ(ResolveDataPath("Data/Dat/Save.dat"), (temp.path / "Data/Dat/Save.dat").string());
+    EXPECT_EQ(ResolveDataPath("/abs/Data/x"), "/abs/Data/x");
+    EXPECT_EQ(ResolveDataPath("Other/x"), "Other/x");
+    HeadlessSetBaseFolder("");
+    EXPECT_EQ(ResolveDataPath("Data/Dat/Save.dat"), "Data/Dat/Save.dat");
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// Sounds: decoding, the three voices of each sound, the mixer.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fixtures.h"
+#include "platform/core/core.h"
+#include "platform/headless.h"
+#include "platform/kit.h"
+
+namespace {
+
+// 44100 Hz at 60 frames a second: 735 mixer frames per presented frame.
+constexpr int SAMPLES_PER_FRAME = 735;
+
+struct SoundFixture : ::testing::Test {
+    fixtures::TempFolder temp;
+    void SetUp() override {
+        HeadlessReset();
+        HeadlessSetBaseFolder("");
+        InitializeKit();
+    }
+    void TearDown() override { HeadlessReset(); }
+    // A sound lasting exactly `frames` presented frames.
+    int loadFrames(int frames, int16_t value = 1000) {
+        std::string path = temp.file("fx.wav");
+        EXPECT_TRUE(fixtures::writeConstantWav(path, frames * SAMPLES_PER_FRAME, value));
+        return LoadSoundFile(path.c_str(), 3, -1);
+    }
+};
+
+TEST_F(SoundFixture, AStartedSoundPlaysAtOnceAndEndsWhenItsSamplesAreUsedUp) {
+    int sound = loadFrames(2);
+    ASSERT_GE(sound, 0);
+    EXPECT_EQ(IsSoundPlaying(sound), 0);
+    EXPECT_EQ(StartSound(sound, SOUND_PLAY_BACKGROUND, 1), 0);
+    EXPECT_EQ(IsSoundPlaying(sound), 1);
+    PresentFrame();
+    EXPECT_EQ(IsSoundPlaying(sound), 1);
+    PresentFrame();
+    EXPECT_EQ(IsSoundPlaying(sound), 0);
+}
+
+TEST_F(SoundFixture, VoicesAdvanceWhileWaiting) {
+    int sound = loadFrames(3);  // 50 ms
+    StartSound(sound, SOUND_PLAY_BACKGROUND, 1);
+    WaitMilliseconds(49);
+    EXPECT_EQ(IsSoundPlaying(sound), 1);
+    WaitMilliseconds(1);
+    EXPECT_EQ(IsSoundPlaying(sound), 0);
+}
+
+TEST_F(SoundFixture, EachStartTakesTheNextVoiceAndAFourthRestartsTheOldest) {
+    int sound = loadFrames(2);
+    StartSound(sound, SOUND_PLAY_BACKGROUND, 1);  // voice A, 0 frames in
+    PresentFrame();                               // A is half way through
+    StartSound(sound, SOUND_PLAY_BACKGROUND, 1);  // voice B
+    EXPECT_EQ(HeadlessVoicesPlaying(sound), 2);
+    StartSound(sound, SOUND_PLAY_BACKGROUND, 1);  // voice C
+    EXPECT_EQ(HeadlessVoicesPlaying(sound), 3);
+    StartSound(sound, SOUND_PLAY_BACKGROUND, 1);  // restarts A
+    EXPECT_EQ(HeadlessVoicesPlaying(sound), 3);
+    // Had the fourth start been dropped or taken another voice, A would end now.
+    PresentFrame();
+    EXPECT_EQ(HeadlessVoicesPlaying(sound), 3);
+    PresentFrame();
+    EXPECT_EQ(HeadlessVoicesPlaying(sound), 0);
+}
+
+TEST_F(SoundFixture, StopSilencesEveryVoice) {
+    int sound = loadFrames(10);
+    for (int i = 0; i < 3; ++i) StartSound(sound, SOUND_PLAY_BACKGROUND, 1);
+    EXPECT_EQ(HeadlessVoicesPlaying(sound), 3);
+    EXPECT_EQ(StopSound(sound), 0);
+    EXPECT_EQ(IsSoundPlaying(sound), 0);
+    EXPECT_EQ(HeadlessVoicesPlaying(sound), 0);
+}
+
+TEST_F(SoundFixture, InvalidHandlesAreSilent) {
+    int sound = loadFrames(2);
+    for (int handle : {-1, sound + 1, 1000}) {
+        SCOPED_TRACE(handle);
+        EXPECT_NE(StartSound(handle, SOUND_PLAY_BACKGROUND, 1), 0);
+        EXPECT_EQ(IsSoundPlaying(handle), 0);
+        EXPECT_NE(StopSound(handle), 0);
+    }
+    EXPECT_EQ(IsSoundPlaying(sound), 0);
+}
+
+TEST_F(SoundFixture, UnreadableFilesGiveMinusOne) {
+    std::string garbage = temp.file("garbage.wav");
+    std::FILE* f = std::fopen(garbage.c_str(), "wb");
+    std::fputs("RIFF\x10\0\0\0WAVEjunk", f);
+    std::fclose(f);
+    std::string truncated = temp.file("truncated.ogg");
+    f = std::fopen(truncated.c_str(), "wb");
+    std::fputs("OggS", f);
+    std::fclose(f);
+    for (const std::string& path : {temp.file("absent.wav"), garbage, truncated}) {
+        EXPECT_EQ(LoadSoundFile(path.c_str(), 3, -1), -1) << path;
+    }
+    EXPECT_EQ(HeadlessSoundCount(), 0);
+}
+
+TEST_F(SoundFixture, MixingAddsVoicesAndSaturates) {
+    int quiet = loadFrames(2, 1000);
+    int loud = loadFrames(2, 30000);
+    std::vector<int16_t> out(2 * 16);
+    StartSound(quiet, SOUND_PLAY_BACKGROUND, 1);
+    StartSound(quiet, SOUND_PLAY_BACKGROUND, 1);
+    coreMixVoices(out.data(), 16);
+    EXPECT_EQ(out[0], 2000);
+    EXPECT_EQ(out[31], 2000);
+    StartSound(loud, SOUND_PLAY_BACKGROUND, 1);
+    StartSound(loud, SOUND_PLAY_BACKGROUND, 1);
+    coreMixVoices(out.data(), 16);
+    EXPECT_EQ(out[0], 32767);
+    StopSound(quiet);
+    StopSound(loud);
+    int negative = loadFrames(2, -30000);
+    StartSound(negative, SOUND_PLAY_BACKGROUND, 1);
+    StartSound(negative, SOUND_PLAY_BACKGROUND, 1);
+    coreMixVoices(out.data(), 16);
+    EXPECT_EQ(out[5], -32768);
+}
+
+TEST_F(SoundFixture, WavFilesAreConvertedToTheMixerFormat) {
+    // Mono at 22050 Hz: each sample becomes two frames on both sides.
+    std::string path = temp.file("mono.wav");
+    ASSERT_TRUE(fixtures::writeWav(path, 22050, 1, std::vector<int16_t>(SAMPLES_PER_FRAME, 5000)));
+    int sound = LoadSoundFile(path.c_str(), 3, -1);
+    ASSERT_GE(sound, 0);
+    StartSound(sound, SOUND_PLAY_BACKGROUND, 1);
+    std::vector<int16_t> out(2 * 200);
+    coreMixVoices(out.data(), 200);
+    EXPECT_NEAR(out[2 * 100], 5000, 50);
+    EXPECT_EQ(out[2 * 100], out[2 * 100 + 1]);
+    // 735 samples at 22050 Hz last two presented frames.
+    PresentFrame();
+    EXPECT_EQ(IsSoundPlaying(sound), 1);
+    PresentFrame();
+    PresentFrame();
+    EXPECT_EQ(IsSoundPlaying(sound), 0);
+}
+
+TEST_F(SoundFixture, OggVorbisTracksAreDecodedWhole) {
+    // 0.1 s of a tone: six presented frames.
+    std::string path = temp.file("Data/Music/track.ogg");
+    ASSERT_TRUE(fixtures::writeOgg(path, 44100, 2, 4410));
+    HeadlessSetBaseFolder(temp.path.string());
+    int track = LoadSoundFile("Data/Music/track.ogg", 3, -1);
+    ASSERT_GE(track, 0);
+    StartSound(track, SOUND_PLAY_BACKGROUND, 1);
+    std::vector<int16_t> out(2 * 2000);
+    coreMixVoices(out.data(), 2000);
+    int peak = 0;
+    for (int16_t s : out) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    EXPECT_GT(peak, 8000);
+    // 2000 frames are mixed; 2410 remain: three and a bit presented frames.
+    for (int i = 0; i < 3; ++i) PresentFrame();
+    EXPECT_EQ(IsSoundPlaying(track), 1);
+    PresentFrame();
+    EXPECT_EQ(IsSoundPlaying(track), 0);
+}
+
+TEST_F(SoundFixture, ShutdownReleasesTheSounds) {
+    loadFrames(2);
+    EXPECT_EQ(HeadlessSoundCount(), 1);
+    ShutdownKit();
+    EXPECT_EQ(HeadlessSoundCount(), 0);
+}
+
+}  // namespace
