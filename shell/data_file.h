@@ -1,0 +1,13 @@
+// The two data files are raw records of 32-bit little-endian signed integers.
+#pragma once
+
+// Reads up to `count` values from the start of the file at `path` into
+// `values`. Returns how many values were read whole (a value cut short by the
+// end of the file is not stored), or -1 when the file cannot be opened.
+int readDataRecord(const char* path, int* values, int count);
+
+// Writes exactly `count` values to the file at `path`, creating its folder
+// when missing. The record goes to a fresh file beside it, which then replaces
+// the old file in one step, so the file is always either the old record or
+// the new one in full. A failure leaves the old file and is not reported.
+void writeDataRecord(const char* path, const int* values, int count);

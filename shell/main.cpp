@@ -1,0 +1,5 @@
+#include "shell/game_context.h"
+
+int main() {
+    return gameMain();
+}

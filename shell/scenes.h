@@ -1,0 +1,52 @@
+// The menu scenes and the ending, and what they share.
+#pragma once
+
+#include "shell/shell_records.h"
+
+struct PlayState;
+
+// Every accepted menu action blocks the frame this long before it acts.
+constexpr int MENU_WAIT_MS = 300;
+
+// The menus' only pacing: waits MENU_WAIT_MS, window messages flowing.
+void waitMenuAction();
+
+// Starts the scene's music again whenever it has fallen silent.
+void keepMusicPlaying(const SoundTable* sounds, int slot);
+
+// Splits `value` into `digitCount` decimal digits, least significant first,
+// by repeated division by 10; a longer value keeps its lowest digits.
+// A negative value gives the digits of its magnitude.
+void splitDigits(int value, int digitCount, int* digits);
+
+// Draws `value` as `digitCount` digits of the digit cells from `firstCell`,
+// most significant first with leading zeros, `step` pixels apart, transparent.
+void drawDigits(const GraphicTable* graphics, int firstCell, int value, int digitCount, int x,
+                int y, int step);
+// The same for digits already split, least significant first.
+void drawSplitDigits(const GraphicTable* graphics, int firstCell, const int* digits,
+                     int digitCount, int x, int y, int step);
+
+void runTitleScene(const GraphicTable* graphics, const SoundTable* sounds,
+                   const ButtonConfig* buttons, int* titleCursorY, SceneControl* scene);
+
+void drawDifficultyScene(const GraphicTable* graphics, const int* difficultyCursor);
+void runDifficultyScene(const GraphicTable* graphics, int* difficultyCursor, SceneControl* scene,
+                        const ButtonConfig* buttons);
+
+void runStageSelectScene(PlayState* play, const GraphicTable* graphics, SceneControl* scene,
+                         const ButtonConfig* buttons);
+void updateStageSelectInput(PlayState* play, SceneControl* scene, const ButtonConfig* buttons);
+
+void drawHighScoreEntry(int rank, int score, const GraphicTable* graphics);
+void runHighScoreScene(const GraphicTable* graphics, HighScoreTable* table, SceneControl* scene,
+                       const SoundTable* sounds, const ButtonConfig* buttons);
+
+void drawConfigScene(const GraphicTable* graphics, const ConfigMenuState* menu,
+                     const ButtonConfig* buttons);
+void runConfigScene(ButtonConfig* buttons, const GraphicTable* graphics, ConfigMenuState* menu,
+                    SceneControl* scene, const SoundTable* sounds);
+
+void drawEndingScene(const GraphicTable* graphics, const PlayState* play, EndingState* ending);
+void runEndingScene(EndingState* ending, const PlayState* play, const GraphicTable* graphics,
+                    const SoundTable* sounds, const ButtonConfig* buttons);
