@@ -1,0 +1,225 @@
+// The button file and the high-score file: what start-up reads and writes,
+// and how a finished game enters the tables.
+#include "shell_support.h"
+
+#include "play/play_state.h"
+#include "shell/button_config.h"
+#include "shell/high_scores.h"
+
+#include <numeric>
+
+namespace shelltest {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes concat(Bytes head, const Bytes& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+int entriesIn(const fs::path& dir) {
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) {
+        ++entries;
+    }
+    return entries;
+}
+
+struct ConfigCase {
+    const char* name;
+    std::optional<Bytes> file;  // nullopt: no file and no Data/Dat folder
+    ButtonConfig expected;
+};
+
+class ConfigFileTest : public ShellTest, public ::testing::WithParamInterface<ConfigCase> {};
+
+TEST_P(ConfigFileTest, StartUpReadsTheFileAndWritesBackTheTwelveBytes) {
+    const ConfigCase& c = GetParam();
+    if (c.file) {
+        writeBytes(configFile(), *c.file);
+    }
+    start();
+    EXPECT_EQ(game->buttonConfig.shotButton, c.expected.shotButton);
+    EXPECT_EQ(game->buttonConfig.burstButton, c.expected.burstButton);
+    EXPECT_EQ(game->buttonConfig.powerUpButton, c.expected.powerUpButton);
+    EXPECT_EQ(readBytes(configFile()),
+              littleEndian({c.expected.shotButton, c.expected.burstButton, c.expected.powerUpButton}));
+    // The rewrite leaves nothing else behind in the folder.
+    EXPECT_EQ(entriesIn(dataPath("Dat")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConfigFileTest,
+    ::testing::Values(
+        ConfigCase{"Missing", std::nullopt, {1, 3, 2}},
+        ConfigCase{"Empty", Bytes{}, {1, 3, 2}},
+        ConfigCase{"Exact", littleEndian({4, 9, 0}), {4, 9, 0}},
+        ConfigCase{"Long", concat(littleEndian({7, 8, 5}), {0xAA, 0xBB, 0xCC, 0xDD}), {7, 8, 5}},
+        // Seven bytes: the shot value whole, the burst value cut short.
+        ConfigCase{"ShortCutValue", concat(littleEndian({5}), {0x06, 0x00, 0x00}), {5, 3, 2}},
+        ConfigCase{"ShortTwoValues", littleEndian({6, 7}), {6, 7, 2}},
+        ConfigCase{"OutOfRange", littleEndian({10, -1, 0x7FFFFFFF}), {0, 0, 0}},
+        ConfigCase{"MixedRange", littleEndian({9, 12, 0}), {9, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShellTest, ConfigSaveReplacesALongerFileWithExactlyTheRecord) {
+    writeBytes(configFile(), Bytes(40, 0x55));
+    const ButtonConfig buttons{2, 0, 9};
+    saveButtonConfig(&buttons);
+    EXPECT_EQ(readBytes(configFile()), littleEndian({2, 0, 9}));
+}
+
+TEST_F(ShellTest, WriteFailureIsIgnoredAndTheRecordStaysInForce) {
+    // "Data" is a plain file, so no folder can be made under it.
+    writeBytes(folder / "Data", Bytes{1, 2, 3});
+    start();
+    EXPECT_EQ(game->buttonConfig.shotButton, 1);
+    EXPECT_EQ(game->buttonConfig.burstButton, 3);
+    PlayState play{};
+    play.score = 500;
+    recordHighScore(&play, &game->highScoreTable, &game->sceneControl);
+    EXPECT_EQ(game->highScoreTable.scoreTables[1][0], 500);
+    EXPECT_EQ(readBytes(folder / "Data"), (Bytes{1, 2, 3}));
+}
+
+std::vector<int> allScores(const HighScoreTable& table) {
+    return std::vector<int>(&table.scoreTables[0][0],
+                            &table.scoreTables[0][0] + HIGH_SCORE_TABLES * HIGH_SCORE_ENTRIES);
+}
+
+TEST_F(ShellTest, HighScoreFileMissingGivesEmptyTablesAndIsNotWrittenAtStartUp) {
+    start();
+    EXPECT_EQ(allScores(game->highScoreTable), std::vector<int>(153, 0));
+    EXPECT_EQ(game->highScoreTable.viewedTable, 2);
+    EXPECT_FALSE(fs::exists(saveFile()));
+}
+
+struct SaveLoadCase {
+    const char* name;
+    int byteCount;  // bytes of the pattern file given to start-up
+    int valuesKept; // leading values taken from it; the rest are 0
+};
+
+class SaveLoadTest : public ShellTest, public ::testing::WithParamInterface<SaveLoadCase> {};
+
+TEST_P(SaveLoadTest, StartUpReadsTheLeadingWholeValues) {
+    const SaveLoadCase& c = GetParam();
+    // Every value distinct, with bytes 0x0A and 0x1A and a negative value
+    // among them, so any translation or shift shows.
+    std::vector<int> pattern(200);
+    for (int i = 0; i < 200; ++i) {
+        pattern[i] = 0x0A1A0000 + i * 0x0101;
+    }
+    pattern[3] = -77;
+    Bytes file = littleEndian(pattern);
+    file.resize(static_cast<size_t>(c.byteCount));
+    writeBytes(saveFile(), file);
+    start();
+    const std::vector<int> loaded = allScores(game->highScoreTable);
+    for (int i = 0; i < 153; ++i) {
+        EXPECT_EQ(loaded[i], i < c.valuesKept ? pattern[i] : 0) << "value " << i;
+    }
+    // Start-up leaves the file alone.
+    EXPECT_EQ(readBytes(saveFile())->size(), static_cast<size_t>(c.byteCount));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveLoadTest,
+                         ::testing::Values(SaveLoadCase{"Exact", 612, 153},
+                                           SaveLoadCase{"Long", 800, 153},
+                                           SaveLoadCase{"ShortMidValue", 302, 75},
+                                           SaveLoadCase{"Empty", 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShellTest, ShortHighScoreFileIsWrittenInFullAtTheNextRecording) {
+    writeBytes(saveFile(), littleEndian({900, 800}));
+    start();
+    PlayState play{};
+    play.score = 850;
+    game->sceneControl.difficulty = 1;
+    recordHighScore(&play, &game->highScoreTable, &game->sceneControl);
+    std::vector<int> expected(153, 0);
+    expected[0] = 900;
+    expected[1] = 850;
+    expected[2] = 800;
+    EXPECT_EQ(readBytes(saveFile()), littleEndian(expected));
+}
+
+struct RecordCase {
+    const char* name;
+    int difficulty;
+    int score;
+    std::vector<int> before;  // leading entries of the table; the rest 0
+    std::vector<int> after;
+};
+
+class RecordHighScoreTest : public ShellTest, public ::testing::WithParamInterface<RecordCase> {};
+
+// Tables other than the difficulty's own hold marker values that must stay.
+TEST_P(RecordHighScoreTest, EntersTheScoreAndRewritesTheFile) {
+    const RecordCase& c = GetParam();
+    HighScoreTable table{};
+    table.viewedTable = 2;
+    for (int t = 0; t < HIGH_SCORE_TABLES; ++t) {
+        for (int e = 0; e < HIGH_SCORE_ENTRIES - 1; ++e) {
+            table.scoreTables[t][e] = 1000 * (t + 1) + (49 - e);
+        }
+    }
+    const int row = c.difficulty - 1;
+    const bool validRow = row >= 0 && row < HIGH_SCORE_TABLES;
+    if (validRow) {
+        for (int e = 0; e < HIGH_SCORE_ENTRIES - 1; ++e) {
+            table.scoreTables[row][e] = e < static_cast<int>(c.before.size()) ? c.before[e] : 0;
+        }
+    }
+    HighScoreTable expected = table;
+    if (validRow) {
+        for (int e = 0; e < HIGH_SCORE_ENTRIES; ++e) {
+            expected.scoreTables[row][e] = e < static_cast<int>(c.after.size()) ? c.after[e] : 0;
+        }
+    }
+    PlayState play{};
+    play.score = c.score;
+    SceneControl scene{SCENE_PLAY, c.difficulty, 0};
+
+    recordHighScore(&play, &table, &scene);
+
+    EXPECT_EQ(allScores(table), allScores(expected));
+    EXPECT_EQ(table.viewedTable, 2);
+    EXPECT_EQ(readBytes(saveFile()), littleEndian(allScores(expected)));
+    EXPECT_EQ(entriesIn(dataPath("Dat")), 1);
+}
+
+std::vector<int> fullTable(int top) {
+    std::vector<int> values(50);
+    for (int i = 0; i < 50; ++i) {
+        values[i] = top - 10 * i;
+    }
+    return values;
+}
+
+std::vector<int> withInserted(std::vector<int> values, int at, int score) {
+    values.insert(values.begin() + at, score);
+    values.resize(50);
+    return values;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordHighScoreTest,
+    ::testing::Values(
+        RecordCase{"IntoEmptyEasy", 1, 1234, {}, {1234}},
+        RecordCase{"ZeroOnEmptyNormal", 2, 0, {}, {}},
+        RecordCase{"MiddleOfHard", 3, 45, {90, 70, 50, 30, 10}, {90, 70, 50, 45, 30, 10}},
+        RecordCase{"TopOfFullTable", 2, 999999, fullTable(1000), withInserted(fullTable(1000), 0, 999999)},
+        RecordCase{"PushesOutTheLast", 2, 515, fullTable(1000), withInserted(fullTable(1000), 49, 515)},
+        RecordCase{"EqualToTheLastLeavesItUnchanged", 1, 510, fullTable(1000), fullTable(1000)},
+        RecordCase{"BelowTheLastLeavesItUnchanged", 3, 3, fullTable(1000), fullTable(1000)},
+        RecordCase{"BytesTenAndTwentySix", 1, 26, {10}, {26, 10}},
+        RecordCase{"HandEditedOrderIsSorted", 2, 5, {3, 9, -4, 7}, {9, 7, 5, 3}},
+        RecordCase{"NegativeScoreGoesBelowZeros", 2, -8, {4}, {4}},
+        RecordCase{"UnknownDifficultyChangesNoTable", 0, 777, {}, {}},
+        RecordCase{"DifficultyFourChangesNoTable", 4, 777, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace shelltest

@@ -1,0 +1,212 @@
+// Test support for the shell: a private Data folder, a fresh kit and game per
+// test, scripted input, and the call log sorted into draws, waits and sounds.
+#pragma once
+
+#include "platform/headless.h"
+#include "platform/kit.h"
+#include "shell/game_context.h"
+#include "shell/input.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace shelltest {
+
+namespace fs = std::filesystem;
+
+// Handles the tests put into the tables, so every draw and sound names its index.
+constexpr int FAKE_IMAGE_BASE = 100000;
+constexpr int FAKE_SOUND_BASE = 200000;
+
+inline std::vector<uint8_t> littleEndian(const std::vector<int>& values) {
+    std::vector<uint8_t> bytes;
+    for (int value : values) {
+        const uint32_t raw = static_cast<uint32_t>(value);
+        for (int shift = 0; shift < 32; shift += 8) {
+            bytes.push_back(static_cast<uint8_t>((raw >> shift) & 0xFF));
+        }
+    }
+    return bytes;
+}
+
+inline std::optional<std::vector<uint8_t>> readBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open()) {
+        return std::nullopt;
+    }
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
+}
+
+inline void writeBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+struct Draw {
+    int x, y, index, transparent;
+    bool operator==(const Draw&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Draw& d) {
+    return out << "{" << d.x << ", " << d.y << ", #" << d.index << ", t" << d.transparent << "}";
+}
+
+struct SoundCall {
+    KitOp op;
+    int slot;
+    bool operator==(const SoundCall&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const SoundCall& s) {
+    const char* name = s.op == KitOp::StartSound ? "start" : s.op == KitOp::StopSound ? "stop" : "playing?";
+    return out << name << " " << s.slot;
+}
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        HeadlessReset();
+        static std::atomic<int> serial{0};
+        folder = fs::temp_directory_path() /
+                 ("korvath_shell_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "_" +
+                  std::to_string(serial.fetch_add(1)));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        HeadlessSetBaseFolder(folder.string());
+        std::fill(std::begin(keyHoldFrames), std::end(keyHoldFrames), 0);
+        game = std::make_unique<GameContext>();
+    }
+
+    void TearDown() override {
+        HeadlessReset();
+        std::error_code error;
+        fs::remove_all(folder, error);
+    }
+
+    fs::path dataPath(const std::string& relative) const { return folder / "Data" / relative; }
+    fs::path configFile() const { return dataPath("Dat/Config.dat"); }
+    fs::path saveFile() const { return dataPath("Dat/Save.dat"); }
+
+    // Start-up, then fake handles in both tables and the log on and empty.
+    void start(bool fakeSounds = true) {
+        ASSERT_EQ(gameStartup(game.get()), 0);
+        useFakeHandles(fakeSounds);
+        HeadlessEnableLog(true);
+        HeadlessClearLog();
+    }
+
+    void useFakeHandles(bool fakeSounds) {
+        for (int i = 0; i < GRAPHIC_TABLE_SIZE; ++i) {
+            game->graphicTable.handles[i] = FAKE_IMAGE_BASE + i;
+        }
+        for (int i = 0; fakeSounds && i < SOUND_TABLE_SIZE; ++i) {
+            game->soundTable.handles[i] = FAKE_SOUND_BASE + i;
+        }
+    }
+
+    // One frame of the main loop, with only its calls in the log.
+    int frame() {
+        HeadlessClearLog();
+        return gameRunFrame(game.get());
+    }
+
+    // Frames until the scene changes (at most `limit`); returns the frames run.
+    int framesUntilSceneChanges(int limit) {
+        const int before = game->sceneControl.scene;
+        for (int i = 1; i <= limit; ++i) {
+            frame();
+            if (game->sceneControl.scene != before) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    // Holds the key for one frame: one menu action.
+    int tap(int key) {
+        hold(key);
+        const int result = frame();
+        release(key);
+        return result;
+    }
+
+    static void hold(int key) { HeadlessSetKey(key, true); }
+    static void release(int key) { HeadlessSetKey(key, false); }
+
+    static std::vector<KitCall> calls(KitOp op) {
+        std::vector<KitCall> found;
+        for (const KitCall& call : HeadlessCallLog()) {
+            if (call.op == op) {
+                found.push_back(call);
+            }
+        }
+        return found;
+    }
+
+    static int count(KitOp op) { return static_cast<int>(calls(op).size()); }
+
+    // Menu waits of the frame, each of which must be 300 ms.
+    static int menuWaits() {
+        int waits = 0;
+        for (const KitCall& call : calls(KitOp::WaitMilliseconds)) {
+            EXPECT_EQ(call.a, 300);
+            ++waits;
+        }
+        return waits;
+    }
+
+    static std::vector<Draw> draws() {
+        std::vector<Draw> found;
+        for (const KitCall& call : calls(KitOp::DrawImageAt)) {
+            found.push_back({call.a, call.b, call.c - FAKE_IMAGE_BASE, call.d});
+        }
+        return found;
+    }
+
+    static std::vector<SoundCall> soundCalls() {
+        std::vector<SoundCall> found;
+        for (const KitCall& call : HeadlessCallLog()) {
+            if (call.op == KitOp::StartSound || call.op == KitOp::StopSound ||
+                call.op == KitOp::IsSoundPlaying) {
+                found.push_back({call.op, call.a - FAKE_SOUND_BASE});
+            }
+        }
+        return found;
+    }
+
+    // The kit operations of the frame in order, for checking what comes first.
+    static std::vector<KitOp> ops() {
+        std::vector<KitOp> found;
+        for (const KitCall& call : HeadlessCallLog()) {
+            found.push_back(call.op);
+        }
+        return found;
+    }
+
+    // Position of the first call of `op` in the log, or -1.
+    static int firstIndexOf(KitOp op) {
+        const auto& log = HeadlessCallLog();
+        for (size_t i = 0; i < log.size(); ++i) {
+            if (log[i].op == op) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
+    fs::path folder;
+    std::unique_ptr<GameContext> game;
+};
+
+}  // namespace shelltest
