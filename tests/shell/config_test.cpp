@@ -102,9 +102,8 @@ TEST_P(AssignTest, FirstButtonDownGoesToTheRowAndLeavesTheOthers) {
     EXPECT_EQ(buttons().burstButton, c.after.burstButton);
     EXPECT_EQ(buttons().powerUpButton, c.after.powerUpButton);
     EXPECT_EQ(game->sceneControl.scene, SCENE_CONFIG);
-    // Nothing is saved until the scene is left.
-    EXPECT_EQ(readBytes(configFile()),
-              littleEndian({c.before.shotButton, c.before.burstButton, c.before.powerUpButton}));
+    // Nothing is saved until the scene is left: the file is still start-up's.
+    EXPECT_EQ(readBytes(configFile()), littleEndian({1, 3, 2}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

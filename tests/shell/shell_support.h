@@ -16,6 +16,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -76,10 +77,11 @@ class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
         HeadlessReset();
+        // Test programs run side by side under ctest: every folder is new.
         static std::atomic<int> serial{0};
+        std::random_device device;
         folder = fs::temp_directory_path() /
-                 ("korvath_shell_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "_" +
+                 ("korvath_shell_" + std::to_string(device()) + "_" + std::to_string(device()) + "_" +
                   std::to_string(serial.fetch_add(1)));
         fs::remove_all(folder);
         fs::create_directories(folder);
