@@ -1,0 +1,298 @@
+// Stage music and jingles, the stage-clear pause, and the advance to the
+// next boss, stage, ending or end of a practice.
+#include "spine_fixture.h"
+
+#include <cstring>
+
+namespace spine {
+namespace {
+
+class StageAudio : public SpineFixture {
+protected:
+    void SetUp() override {
+        SpineFixture::SetUp();
+        loadRealSounds();
+        shipAt(320, 408);
+    }
+    // Music slots started in a log.
+    static std::vector<int> musicStarts(const std::vector<KitCall>& log) {
+        std::vector<int> slots;
+        for (const KitCall& call : log) {
+            if (call.op == KitOp::StartSound && call.a >= 11 && call.a <= 19) {
+                slots.push_back(call.a);
+            }
+        }
+        return slots;
+    }
+    static std::vector<int> musicStops(const std::vector<KitCall>& log) {
+        std::vector<int> slots;
+        for (const KitCall& call : log) {
+            if (call.op == KitOp::StopSound && call.a >= 11 && call.a <= 19) {
+                slots.push_back(call.a);
+            }
+        }
+        return slots;
+    }
+};
+
+TEST_F(StageAudio, MusicFollowsTheSituation) {
+    struct Case {
+        const char* name;
+        int gameEnd, stageCleared, bossFight, stage, burst, level;
+        int wantTrack;
+    };
+    const Case cases[] = {
+        {"game over before all", 1, 1, 1, 16, 1, 3, 17},
+        {"stage clear", 0, 1, 1, 16, 1, 3, 16},
+        {"boss fight", 0, 0, 1, 3, 1, 3, 15},
+        {"last boss", 0, 0, 1, 16, 1, 0, 19},
+        {"last stage, burst or not", 0, 0, 0, 16, 1, 2, 18},
+        {"burst", 0, 0, 0, 5, 1, 0, 14},
+        {"level 0", 0, 0, 0, 5, 0, 0, 11},
+        {"level 1", 0, 0, 0, 5, 0, 1, 12},
+        {"level 2", 0, 0, 0, 5, 0, 2, 12},
+        {"level 3", 0, 0, 0, 5, 0, 3, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        play().gameEnd = c.gameEnd;
+        play().stageCleared = c.stageCleared;
+        play().bossFight = c.bossFight;
+        play().stage = c.stage;
+        play().burstActive = c.burst;
+        play().burstGauge = c.burst ? 100 : 0;
+        play().weaponLevel = c.level;
+        auto log = loggedFrame();
+        EXPECT_EQ(musicStarts(log), std::vector<int>{c.wantTrack});
+        std::vector<int> others;
+        for (int slot = 11; slot <= 19; ++slot) {
+            if (slot != c.wantTrack) others.push_back(slot);
+        }
+        EXPECT_EQ(musicStops(log), others);
+        EXPECT_EQ(HeadlessVoicesPlaying(c.wantTrack), 1);
+        // While it plays, nothing is stopped or started again.
+        play().bossFight = c.bossFight;
+        log = loggedFrame();
+        EXPECT_TRUE(musicStarts(log).empty());
+        EXPECT_TRUE(musicStops(log).empty());
+    }
+}
+
+TEST_F(StageAudio, TrackLoopsAndSwitchesAtOnce) {
+    frame();
+    ASSERT_EQ(HeadlessVoicesPlaying(11), 1);
+    // The level-0 track ends: started again in the next frame.
+    StopSound(11);
+    auto log = loggedFrame();
+    EXPECT_EQ(musicStarts(log), std::vector<int>{11});
+    // Level 0 to 1 cuts it for slot 12; 1 to 2 changes nothing.
+    play().weaponLevel = 1;
+    log = loggedFrame();
+    EXPECT_EQ(musicStarts(log), std::vector<int>{12});
+    EXPECT_EQ(HeadlessVoicesPlaying(11), 0);
+    play().weaponLevel = 2;
+    log = loggedFrame();
+    EXPECT_TRUE(musicStarts(log).empty());
+    EXPECT_TRUE(musicStops(log).empty());
+}
+
+TEST_F(StageAudio, ExtraLifeJingleOncePerFrame) {
+    play().extendNotice = 1;
+    auto log = loggedFrame();
+    EXPECT_EQ(countStarts(log, 7), 1);
+    EXPECT_EQ(play().extendNotice, 0);
+    log = loggedFrame();
+    EXPECT_EQ(countStarts(log, 7), 0);
+}
+
+TEST_F(StageAudio, BurstReadyJingleWaitsForSilence) {
+    StartSound(8, SOUND_PLAY_BACKGROUND, 1);  // still sounding from an earlier fill
+    play().burstGauge = 100;
+    auto log = loggedFrame();
+    ASSERT_EQ(play().burstReadyAnim, 1);
+    EXPECT_EQ(countStarts(log, 8), 0);
+    EXPECT_EQ(play().burstJinglePlayed, 0);
+    StopSound(8);
+    log = loggedFrame();
+    EXPECT_EQ(countStarts(log, 8), 1);
+    EXPECT_EQ(play().burstJinglePlayed, 1);
+    StopSound(8);
+    log = loggedFrame();
+    EXPECT_EQ(countStarts(log, 8), 0);
+}
+
+TEST_F(StageAudio, StageClearPauseCountsFramesOfItsMusic) {
+    play().stage = 3;
+    play().stageFrame = 9120;
+    play().bossDefeated = 1;
+    play().stageCleared = 1;
+    auto log = loggedFrame();  // frame n: the music starts, not counted
+    EXPECT_EQ(musicStarts(log), std::vector<int>{16});
+    EXPECT_EQ(play().clearWaitFrames, 0);
+    frames(100);
+    EXPECT_EQ(play().clearWaitFrames, 100);
+    // The track ends early: its restart frame does not count.
+    StopSound(16);
+    frame();
+    EXPECT_EQ(play().clearWaitFrames, 100);
+    frames(170);
+    EXPECT_EQ(play().clearWaitFrames, 270);
+    EXPECT_EQ(play().stage, 3);
+    frame();
+    EXPECT_EQ(play().stage, 4);
+    EXPECT_EQ(play().stageCleared, 0);
+    EXPECT_EQ(play().clearWaitFrames, 0);
+    EXPECT_EQ(play().loadStageRequest, 1);
+}
+
+TEST_F(StageAudio, StageClearPauseEndsWithoutItsTrack) {
+    // A stage-clear track that could not be loaded still lets the stage end.
+    game->soundTable.handles[16] = -1;
+    play().stage = 3;
+    play().stageFrame = 9120;
+    play().bossDefeated = 1;
+    play().stageCleared = 1;
+    frames(270);
+    EXPECT_EQ(play().stage, 3);
+    EXPECT_EQ(play().clearWaitFrames, 270);
+    frame();
+    EXPECT_EQ(play().stage, 4);
+}
+
+TEST_F(StageAudio, GameOverDuringThePauseStopsTheCount) {
+    play().stage = 3;
+    play().stageFrame = 9120;
+    play().bossDefeated = 1;
+    play().stageCleared = 1;
+    frames(50);
+    play().gameEnd = 1;
+    auto log = loggedFrame();
+    EXPECT_EQ(musicStarts(log), std::vector<int>{17});
+    frames(300);
+    EXPECT_EQ(play().clearWaitFrames, 49);
+    EXPECT_EQ(play().stage, 3);
+}
+
+class AdvanceStage : public SpineFixture {};
+
+TEST_F(AdvanceStage, EachCase) {
+    struct Case {
+        const char* name;
+        int stage, rushIndex, stageSelectMode;
+        int wantStage, wantRushIndex, wantScene, wantGameEnd, wantLoad, wantFrameDelta,
+            wantFrameZero, wantBossFight;
+    };
+    const Case cases[] = {
+        {"rush, next boss", 15, 3, 0, 15, 4, SCENE_PLAY, 0, 0, 1, 0, 1},
+        {"rush practice, next boss", 15, 9, 1, 15, 10, SCENE_PLAY, 0, 0, 1, 0, 1},
+        {"rush after the tenth", 15, 10, 0, 16, 10, SCENE_PLAY, 0, 1, 0, 1, 1},
+        {"practice ends", 7, 1, 1, 7, 1, SCENE_PLAY, 1, 0, 0, 0, 0},
+        {"rush practice ends", 15, 10, 1, 15, 10, SCENE_PLAY, 1, 0, 0, 0, 0},
+        {"last stage in practice", 16, 1, 1, 16, 1, SCENE_PLAY, 1, 0, 0, 0, 0},
+        {"last stage", 16, 1, 0, 16, 1, SCENE_ENDING, 0, 0, 0, 0, 1},
+        {"ordinary stage", 4, 1, 0, 5, 1, SCENE_PLAY, 0, 1, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        game->sceneControl.stageSelectMode = c.stageSelectMode;
+        PlayState& p = play();
+        p.stage = c.stage;
+        p.bossRushIndex = c.rushIndex;
+        p.stageFrame = c.stage == 15 ? 912 * c.rushIndex : 9120;
+        p.stageCleared = 1;
+        p.clearWaitFrames = 271;
+        p.bossFight = 1;
+        p.bossDefeated = 1;
+        p.destroyedCount = 77;
+        p.itemBonusStep = 6;
+        p.itemPopupTimer[4] = 20;
+        p.itemPopupStep[4] = 5;
+        p.panelBonusValue = 8000;
+        p.panelPopupTimer = 30;
+        p.panelPopupThousands = 4;
+        p.bossTimeBonus = 12;
+        game->bossState.present = 1;
+        game->bossState.defeated = 1;
+        game->bossState.parts[0].active = 1;
+        const PlayState before = p;
+        const int frameBefore = p.stageFrame;
+
+        advanceStage(&p, &game->sceneControl, &game->bossState);
+
+        EXPECT_EQ(p.stage, c.wantStage);
+        EXPECT_EQ(p.bossRushIndex, c.wantRushIndex);
+        EXPECT_EQ(game->sceneControl.scene, c.wantScene);
+        EXPECT_EQ(p.gameEnd, c.wantGameEnd);
+        EXPECT_EQ(p.loadStageRequest, c.wantLoad);
+        EXPECT_EQ(p.bossFight, c.wantBossFight);
+        if (c.wantFrameZero) {
+            EXPECT_EQ(p.stageFrame, 0);
+        } else {
+            EXPECT_EQ(p.stageFrame, frameBefore + c.wantFrameDelta);
+        }
+        const bool ending = c.wantScene == SCENE_ENDING;
+        EXPECT_EQ(p.stageCleared, ending ? 1 : 0);
+        EXPECT_EQ(p.clearWaitFrames, ending ? 271 : 0);
+        EXPECT_EQ(p.bossDefeated, ending ? 1 : 0);
+        // The boss is reset for a next boss or stage, and only then.
+        const bool bossReset = c.wantLoad == 1 || c.wantRushIndex != c.rushIndex;
+        EXPECT_EQ(game->bossState.present, bossReset ? 0 : 1);
+        EXPECT_EQ(game->bossState.parts[0].active, bossReset ? 0 : 1);
+        // A new stage starts its popups and panel bonus again; nothing else
+        // begins again, and the time bonus carries over.
+        const bool newStage = c.wantLoad == 1;
+        EXPECT_EQ(p.destroyedCount, newStage ? 0 : 77);
+        EXPECT_EQ(p.itemBonusStep, newStage ? 1 : 6);
+        EXPECT_EQ(p.itemPopupTimer[4], newStage ? 0 : 20);
+        EXPECT_EQ(p.itemPopupStep[4], newStage ? 0 : 5);
+        EXPECT_EQ(p.panelBonusValue, newStage ? 1000 : 8000);
+        EXPECT_EQ(p.panelPopupTimer, newStage ? 0 : 30);
+        EXPECT_EQ(p.panelPopupThousands, newStage ? 0 : 4);
+        EXPECT_EQ(p.bossTimeBonus, 12);
+        EXPECT_EQ(p.score, before.score);
+        EXPECT_EQ(p.lives, before.lives);
+    }
+}
+
+TEST_F(AdvanceStage, NextStageCarriesThePlayFieldOver) {
+    shipAt(250, 300);
+    PlayState& p = play();
+    p.stage = 6;
+    p.stageFrame = 9120;
+    p.bossDefeated = 1;
+    p.stageCleared = 1;
+    p.clearWaitFrames = 270;
+    p.score = 3456789;
+    p.lives = 4;
+    p.nextExtend = 4;
+    p.weaponLevel = 2;
+    p.barrier = 1;
+    p.burstActive = 1;
+    p.burstGauge = 40;
+    p.bossTimeBonus = 33;
+    game->soundTable.handles[16] = -1;  // counts without real music
+    game->playerShots.shots[2] = PlayerShot{100, 300, 1, 1, 4, 0, 0, 0};
+    game->enemyBullets.bullets[1] = EnemyBullet{600, 50, 3.0f, 1, 8, 0, 0, 0};
+    game->stageMap.destroyAllPopupTimer = 90;
+    frame();
+    ASSERT_EQ(p.stage, 7);
+    EXPECT_EQ(p.stageFrame, 1);  // began again, then ran this frame's clock
+    EXPECT_EQ(p.bossFight, 0);
+    EXPECT_EQ(p.score, 3456789);
+    EXPECT_EQ(p.lives, 4);
+    EXPECT_EQ(p.nextExtend, 4);
+    EXPECT_EQ(p.weaponLevel, 2);
+    EXPECT_EQ(p.barrier, 1);
+    EXPECT_EQ(p.burstActive, 1);
+    EXPECT_EQ(p.playerX, 250.0f);
+    EXPECT_EQ(p.playerY, 300.0f);
+    EXPECT_EQ(p.loadStageRequest, 1);
+    EXPECT_EQ(game->playerShots.shots[2].active, 1);
+    EXPECT_EQ(game->enemyBullets.bullets[1].active, 1);
+    EXPECT_GT(game->stageMap.destroyAllPopupTimer, 80);
+}
+
+}  // namespace
+}  // namespace spine

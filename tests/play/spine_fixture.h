@@ -1,0 +1,185 @@
+// Shared set-up of the play-frame tests: a fresh GameContext on the headless
+// kit, the ship alone on an empty field, and helpers to drive real frames.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "platform/kit.h"
+#include "shell/game_context.h"
+#include "shell/input.h"
+
+namespace spine {
+
+// A sound handle of table slot s when the fixture's sounds are fake.
+constexpr int FAKE_SOUND_BASE = 100;
+
+class SpineFixture : public ::testing::Test {
+protected:
+    std::unique_ptr<GameContext> game;
+
+    PlayState& play() { return game->playState; }
+
+    void SetUp() override {
+        HeadlessReset();
+        InitializeKit();
+        game = std::make_unique<GameContext>();
+        resetPlayState(&game->playState);
+        clearPlayerShots(&game->playerShots);
+        clearEnemyGroups(&game->enemyGroups);
+        clearEnemyBullets(&game->enemyBullets);
+        resetBossState(&game->bossState);
+        clearPowerUpItems(&game->powerUpItems);
+        clearGroundTargets(&game->groundTargets);
+        resetStageMap(&game->stageMap);
+        game->sceneControl = SceneControl{SCENE_PLAY, 1, 0};
+        game->buttonConfig = ButtonConfig{1, 3, 2};
+        // Image handles equal their table index, so the log names the image;
+        // sound handles are FAKE_SOUND_BASE + slot and never play.
+        for (int i = 0; i < GRAPHIC_TABLE_SIZE; ++i) {
+            game->graphicTable.handles[i] = i;
+        }
+        for (int s = 0; s < SOUND_TABLE_SIZE; ++s) {
+            game->soundTable.handles[s] = FAKE_SOUND_BASE + s;
+        }
+        // No map load and no enemy waves: the ship flies alone.
+        play().loadStageRequest = 0;
+        for (EnemyGroup& group : game->enemyGroups.groups) {
+            group.relaunchDelay = -1000000;
+        }
+        holdKeys({});
+        HeadlessSetJoypad(0);
+    }
+
+    // The ship under control at (x, y), past its glide and invulnerability.
+    void shipAt(float x, float y) {
+        play().playerX = x;
+        play().playerY = y;
+        play().entryFrames = 0;
+        play().invincibleFrames = 0;
+    }
+
+    // Keys held from the next frame on (and nothing else).
+    void holdKeys(std::initializer_list<int> keys) {
+        HeadlessReleaseAllKeys();
+        for (int key : keys) {
+            HeadlessSetKey(key, true);
+        }
+        readKeys();
+    }
+
+    void readKeys() {
+        ReadKeyboardState(game->keyStateBuffer);
+        updateKeyHoldFrames(game->keyStateBuffer);
+    }
+
+    // One frame as the main loop runs it: clear, keys, the play frame.
+    void frame() {
+        ClearDrawTarget();
+        readKeys();
+        runPlayFrame(game.get());
+    }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            frame();
+        }
+    }
+
+    // The log of one frame.
+    std::vector<KitCall> loggedFrame() {
+        HeadlessEnableLog(true);
+        HeadlessClearLog();
+        frame();
+        std::vector<KitCall> calls = HeadlessCallLog();
+        HeadlessEnableLog(false);
+        return calls;
+    }
+
+    // Real sounds: slot s gets handle s, each a one-second tone that plays
+    // until stopped or until presented frames let it run out.
+    void loadRealSounds() {
+        const std::string path = writeToneWav();
+        for (int s = 0; s < SOUND_TABLE_SIZE; ++s) {
+            game->soundTable.handles[s] = LoadSoundFile(path.c_str(), 3, -1);
+            ASSERT_EQ(game->soundTable.handles[s], s);
+        }
+    }
+
+    static std::string writeToneWav() {
+        const std::string path = std::string(KORVATH_BINARY_DIR) + "/spine_tone.wav";
+        const int rate = 8000;
+        const int samples = rate;  // one second
+        std::vector<unsigned char> bytes;
+        auto put32 = [&](unsigned v) {
+            for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<unsigned char>(v >> (8 * i)));
+        };
+        auto put16 = [&](unsigned v) {
+            bytes.push_back(static_cast<unsigned char>(v));
+            bytes.push_back(static_cast<unsigned char>(v >> 8));
+        };
+        auto putText = [&](const char* t) { bytes.insert(bytes.end(), t, t + 4); };
+        putText("RIFF");
+        put32(36 + samples * 2);
+        putText("WAVE");
+        putText("fmt ");
+        put32(16);
+        put16(1);
+        put16(1);
+        put32(rate);
+        put32(rate * 2);
+        put16(2);
+        put16(16);
+        putText("data");
+        put32(samples * 2);
+        for (int i = 0; i < samples; ++i) {
+            put16(static_cast<unsigned>((i % 40 < 20 ? 3000 : -3000)) & 0xFFFF);
+        }
+        FILE* file = std::fopen(path.c_str(), "wb");
+        if (file != nullptr) {
+            std::fwrite(bytes.data(), 1, bytes.size(), file);
+            std::fclose(file);
+        }
+        return path;
+    }
+};
+
+// Calls of one kind from a log.
+inline std::vector<KitCall> callsOf(const std::vector<KitCall>& log, KitOp op) {
+    std::vector<KitCall> out;
+    for (const KitCall& call : log) {
+        if (call.op == op) {
+            out.push_back(call);
+        }
+    }
+    return out;
+}
+
+// DrawImageAt calls of one image handle, as (x, y) pairs.
+inline std::vector<std::pair<int, int>> imagesAt(const std::vector<KitCall>& log, int handle) {
+    std::vector<std::pair<int, int>> out;
+    for (const KitCall& call : log) {
+        if (call.op == KitOp::DrawImageAt && call.c == handle) {
+            out.emplace_back(call.a, call.b);
+        }
+    }
+    return out;
+}
+
+inline int countStarts(const std::vector<KitCall>& log, int handle) {
+    int count = 0;
+    for (const KitCall& call : log) {
+        if (call.op == KitOp::StartSound && call.a == handle) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace spine
