@@ -16,7 +16,8 @@ protected:
                                          int step) {
         std::vector<KitCall> row;
         for (int d : digits) {
-            KitCall call{KitOp::DrawImageAt};
+            KitCall call;
+            call.op = KitOp::DrawImageAt;
             call.a = x;
             call.b = y;
             call.c = first + d;

@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "shell/game_context.h"
 #include "shell/input.h"
+#include "play/audio.h"
+#include "play/play_math.h"
 
 namespace spine {
 
@@ -113,7 +117,9 @@ protected:
     }
 
     static std::string writeToneWav() {
-        const std::string path = std::string(KORVATH_BINARY_DIR) + "/spine_tone.wav";
+        // One file per process: test programs run side by side.
+        const std::string path = std::string(KORVATH_BINARY_DIR) + "/spine_tone_" +
+                                 std::to_string(getpid()) + ".wav";
         const int rate = 8000;
         const int samples = rate;  // one second
         std::vector<unsigned char> bytes;
@@ -124,7 +130,9 @@ protected:
             bytes.push_back(static_cast<unsigned char>(v));
             bytes.push_back(static_cast<unsigned char>(v >> 8));
         };
-        auto putText = [&](const char* t) { bytes.insert(bytes.end(), t, t + 4); };
+        auto putText = [&](const char* t) {
+            for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<unsigned char>(t[i]));
+        };
         putText("RIFF");
         put32(36 + samples * 2);
         putText("WAVE");
