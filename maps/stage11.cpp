@@ -1,9 +1,12 @@
-#include "maps/stage_maps.h"
+#include "maps/stage_grid.h"
+
+namespace {
+
+// Open space until the stage is laid out.
+constexpr StageGrid STAGE_GRID = openSpaceGrid();
+
+}  // namespace
 
 void buildStageMap11(int grid[MAP_ROWS][MAP_COLUMNS]) {
-    for (int row = 0; row < MAP_ROWS; ++row) {
-        for (int column = 0; column < MAP_COLUMNS; ++column) {
-            grid[row][column] = 255;  // open space until the stage is drawn
-        }
-    }
+    copyStageRows(STAGE_GRID, grid);
 }

@@ -1,5 +1,241 @@
 #include "play/ground.h"
 
+#include "maps/stage_maps.h"
+#include "platform/kit.h"
+#include "play/items.h"
+#include "play/play_state.h"
+#include "play/scoring.h"
+#include "play/shots.h"
+#include "shell/shell_records.h"
+
+namespace {
+
+constexpr int STAGE_COUNT = 16;
+constexpr int FINAL_STAGE = 16;
+
+// Where a stage's first screen shows the grid: row 285 at the top.
+constexpr int FIRST_SCREEN_ROW = 285;
+// A cell point lies 15 pixels right of and below its cell's top-left corner
+// at stage frame 0; a building stands at the centre of its 2 x 2 block.
+constexpr int CELL_POINT_OFFSET = 15;
+constexpr int BLOCK_CENTRE_OFFSET = 31;
+constexpr int LAST_TARGET_CODE = 62;
+
+constexpr int GRAPHIC_FIRST_MAP_CHIP = 35;   // first sheet, stages 1 to 15
+constexpr int GRAPHIC_SECOND_MAP_CHIP = 291; // second sheet, the final stage
+constexpr int MAP_CHIP_CELLS = 256;
+constexpr int GRAPHIC_EXPLOSION = 574;
+constexpr int GRAPHIC_DESTROY_ALL_LABEL = 12;
+constexpr int GRAPHIC_LARGE_DIGIT = 549;
+
+constexpr int SOUND_HEAVY_DESTROYED = 1;
+constexpr int SOUND_DESTROYED = 2;
+constexpr int SOUND_HIT = 3;
+constexpr int SOUND_BONUS = 5;
+
+constexpr int BURST_GAUGE_FULL = 100;
+constexpr int HEAVY_TARGET_GAUGE = 30;
+constexpr int TURNED_PANEL_HP = 20;
+constexpr int PANEL_BONUS_TOP = 16000;
+constexpr int PANEL_POPUP_FRAMES = 200;
+constexpr int DESTROY_ALL_POPUP_FRAMES = 300;
+constexpr int DESTROY_ALL_BONUS = 100000;
+constexpr int FINAL_DESTROY_ALL_BONUS = 1000000;
+
+constexpr int EXPLOSION_LAST_FRAME = 24;
+constexpr int STAR_BOTTOM = 490;
+
+using StageMapBuilder = void (*)(int grid[MAP_ROWS][MAP_COLUMNS]);
+constexpr StageMapBuilder STAGE_MAP_BUILDERS[STAGE_COUNT] = {
+    buildStageMap01, buildStageMap02, buildStageMap03, buildStageMap04,
+    buildStageMap05, buildStageMap06, buildStageMap07, buildStageMap08,
+    buildStageMap09, buildStageMap10, buildStageMap11, buildStageMap12,
+    buildStageMap13, buildStageMap14, buildStageMap15, buildStageMap16,
+};
+
+struct TargetKind {
+    int hp;
+    int score;
+    int radius;
+};
+
+bool isBuildingTopLeft(int code) {
+    return code >= 25 && code <= 41 && (code - 25) % 4 == 0;
+}
+
+bool isPairLeft(int code) {
+    return code >= 10 && code <= 18 && code % 2 == 0;
+}
+
+bool isPairRight(int code) {
+    return code >= 11 && code <= 19 && code % 2 == 1;
+}
+
+bool isPanel(int code) {
+    return code >= TILE_PANEL_FIRST && code <= 61;
+}
+
+bool isItemCarrier(int code) {
+    return code >= 45 && code <= 50;
+}
+
+bool isArmoured(int code) {
+    return code >= 20 && code <= 24;
+}
+
+// Hit points, points and hit radius that a code 0 to 62 gives its target.
+TargetKind targetKind(int code) {
+    if (code <= 4) return {1, 100, 16};     // light
+    if (code <= 9) return {2, 200, 16};     // sturdy
+    if (code <= 19) return {3, 300, 16};    // pair cell
+    if (code <= 24) return {5, 500, 16};    // armoured
+    if (code <= 44) {
+        // Only a building's top-left cell can be hit; the other three ride
+        // along so the building can find and wreck them.
+        return isBuildingTopLeft(code) ? TargetKind{10, 1000, 32} : TargetKind{0, 0, 0};
+    }
+    if (code <= 50) return {1, 100, 16};    // item carrier
+    if (code == TILE_TURNED_PANEL) return {10, 0, 16};
+    if (code <= 61) return {1, 0, 16};      // panel: its first hit turns it
+    return {30, 3000, 16};                  // heavy
+}
+
+void playSound(const SoundTable* sounds, int slot) {
+    StartSound(sounds->handles[slot], SOUND_PLAY_BACKGROUND, 1);
+}
+
+void raiseBurstGauge(PlayState* play, int amount) {
+    play->burstGauge += amount;
+    if (play->burstGauge > BURST_GAUGE_FULL) {
+        play->burstGauge = BURST_GAUGE_FULL;
+    }
+}
+
+// Gauge that does not fill while a burst runs.
+void raiseGaugeUnlessBurst(PlayState* play, int amount) {
+    raiseBurstGauge(play, play->burstActive == 0 ? amount : 0);
+}
+
+// The first record in index order that belongs to cell (row, column), or -1.
+// Records are made in row-major order of their cells, one per cell, so the
+// neighbouring record is nearly always the one; `hint` is tried first.
+int findTargetAtCell(const GroundTargets* targets, int row, int column, int hint) {
+    if (hint >= 0 && hint < MAX_GROUND_TARGETS && targets->targets[hint].row == row &&
+        targets->targets[hint].column == column) {
+        return hint;
+    }
+    for (int i = 0; i < MAX_GROUND_TARGETS; ++i) {
+        if (targets->targets[i].row == row && targets->targets[i].column == column) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void destroyWithOffset(GroundTargets* targets, int index, int offset) {
+    GroundTarget& target = targets->targets[index];
+    target.explosionX = target.x - offset;
+    target.explosionY = target.y - offset;
+    target.explosionActive = 1;
+    target.explosionFrame = 0;
+    target.destroyed = 1;
+    target.active = 0;
+    target.code = 0;
+    target.hp = 0;
+    target.radius = 0;
+    target.x = -128;
+    target.y = -128;
+}
+
+void writeCell(StageMap* map, const GroundTarget& target, int code) {
+    if (target.row >= 0 && target.row < MAP_ROWS && target.column >= 0 &&
+        target.column < MAP_COLUMNS) {
+        map->tileGrid[target.row][target.column] = code;
+    }
+}
+
+// Destroys the record of cell (row, column), if there is one, and wrecks it.
+void destroyCellWith(StageMap* map, GroundTargets* targets, int row, int column, int hint,
+                     int wreckCode) {
+    const int index = findTargetAtCell(targets, row, column, hint);
+    if (index < 0) {
+        return;
+    }
+    destroyGroundTarget(targets, index);
+    writeCell(map, targets->targets[index], wreckCode);
+}
+
+void damageBuilding(PlayState* play, StageMap* map, GroundTargets* targets,
+                    const SoundTable* sounds, int index) {
+    GroundTarget& target = targets->targets[index];
+    if (target.hp > 0) {
+        playSound(sounds, SOUND_HIT);
+        return;
+    }
+    playSound(sounds, SOUND_DESTROYED);
+    ++play->destroyedCount;
+    play->score += target.score;
+    raiseGaugeUnlessBurst(play, 3);
+    const int row = target.row;
+    const int column = target.column;
+    // The building's explosion covers its whole block.
+    destroyWithOffset(targets, index, BLOCK_CENTRE_OFFSET);
+    writeCell(map, target, TILE_WRECK_BUILDING_TOP_LEFT);
+    destroyCellWith(map, targets, row, column + 1, index + 1, TILE_WRECK_BUILDING_TOP_LEFT + 1);
+    destroyCellWith(map, targets, row + 1, column, -1, TILE_WRECK_BUILDING_TOP_LEFT + 2);
+    destroyCellWith(map, targets, row + 1, column + 1, -1, TILE_WRECK_BUILDING_TOP_LEFT + 3);
+    testExtraLife(play);
+}
+
+// Both cells of a pair lose a hit point together and fall together.
+void damagePair(PlayState* play, StageMap* map, GroundTargets* targets, const SoundTable* sounds,
+                int index, bool leftCell) {
+    GroundTarget& target = targets->targets[index];
+    const int partnerColumn = target.column + (leftCell ? 1 : -1);
+    const int partner =
+        findTargetAtCell(targets, target.row, partnerColumn, index + (leftCell ? 1 : -1));
+    if (target.hp > 0) {
+        playSound(sounds, SOUND_HIT);
+        if (partner >= 0) {
+            --targets->targets[partner].hp;
+        }
+        return;
+    }
+    playSound(sounds, SOUND_DESTROYED);
+    ++play->destroyedCount;
+    play->score += target.score;
+    raiseGaugeUnlessBurst(play, 1);
+    destroyGroundTarget(targets, index);
+    writeCell(map, target, leftCell ? TILE_WRECK_PAIR_LEFT : TILE_WRECK_PAIR_RIGHT);
+    if (partner >= 0) {
+        destroyGroundTarget(targets, partner);
+        writeCell(map, targets->targets[partner],
+                  leftCell ? TILE_WRECK_PAIR_RIGHT : TILE_WRECK_PAIR_LEFT);
+    }
+    testExtraLife(play);
+}
+
+void payPanelBonus(PlayState* play, const SoundTable* sounds) {
+    playSound(sounds, SOUND_DESTROYED);
+    playSound(sounds, SOUND_BONUS);
+    play->score += play->panelBonusValue;
+    play->panelPopupTimer = PANEL_POPUP_FRAMES;
+    if (play->panelBonusValue < PANEL_BONUS_TOP) {
+        play->panelPopupTenThousands = 0;
+        play->panelPopupThousands = play->panelBonusValue / 1000;
+        play->panelBonusValue *= 2;
+    } else {
+        play->panelPopupTenThousands = play->panelBonusValue / 10000;
+        play->panelPopupThousands = (play->panelBonusValue % 10000) / 1000;
+    }
+}
+
+void drawImage(const GraphicTable* graphics, int x, int y, int index) {
+    DrawImageAt(x, y, graphics->handles[index], 1);
+}
+
+}  // namespace
+
 void clearGroundTargets(GroundTargets* targets) {
     for (GroundTarget& target : targets->targets) {
         target = GroundTarget{};
@@ -17,10 +253,291 @@ void resetStageMap(StageMap* map) {
     map->destroyAllPopupTimer = 0;
 }
 
-void copyStageGrid(StageMap*, const PlayState*) {}
-void loadStage(PlayState*, GroundTargets*, StageMap*) {}
-void spawnStar(PlayState*, StageMap*) {}
-void moveStars(StageMap*) {}
-void drawStars(const StageMap*) {}
-void drawStageMap(StageMap*, PlayState*, GroundTargets*, const GraphicTable*) {}
-void updateGroundTargets(StageMap*, PlayState*, PlayerShots*, GroundTargets*, PowerUpItems*, const SoundTable*) {}
+void copyStageGrid(StageMap* map, const PlayState* play) {
+    if (play->stage < 1 || play->stage > STAGE_COUNT) {
+        return;
+    }
+    // A builder writes every cell and nothing else, so it can fill the map's
+    // grid directly, and the other fifteen need not run.
+    STAGE_MAP_BUILDERS[play->stage - 1](map->tileGrid);
+}
+
+void buildGroundTargets(const StageMap* map, GroundTargets* targets) {
+    // Slots only fill up during the build, so the first free slot never lies
+    // before the last one taken.
+    int slot = 0;
+    for (int row = 0; row < MAP_ROWS; ++row) {
+        for (int column = 0; column < MAP_COLUMNS; ++column) {
+            const int code = map->tileGrid[row][column];
+            if (code < 0 || code > LAST_TARGET_CODE) {
+                continue;
+            }
+            while (slot < MAX_GROUND_TARGETS && (targets->targets[slot].active != 0 ||
+                                                 targets->targets[slot].explosionActive != 0)) {
+                ++slot;
+            }
+            if (slot == MAX_GROUND_TARGETS) {
+                continue;  // no room: the tile is drawn but cannot be shot
+            }
+            GroundTarget& target = targets->targets[slot];
+            const TargetKind kind = targetKind(code);
+            const int offset = isBuildingTopLeft(code) ? BLOCK_CENTRE_OFFSET : CELL_POINT_OFFSET;
+            target.code = code;
+            target.hp = kind.hp;
+            target.score = kind.score;
+            target.radius = kind.radius;
+            target.x = TILE_SIZE * column + offset;
+            target.y = TILE_SIZE * (row - FIRST_SCREEN_ROW) + offset;
+            target.column = column;
+            target.row = row;
+            target.active = 1;
+            target.destroyed = 0;
+        }
+    }
+}
+
+void loadStage(PlayState* play, GroundTargets* targets, StageMap* map) {
+    copyStageGrid(map, play);
+    buildGroundTargets(map, targets);
+}
+
+void spawnStar(PlayState* play, StageMap* map) {
+    if (play->stageFrame % 2 != 0) {
+        return;
+    }
+    for (Star& star : map->stars) {
+        if (star.active != 0) {
+            continue;
+        }
+        star.active = 1;
+        star.x = RandomUpTo(640);
+        star.y = -4;
+        star.speed = 2 + RandomUpTo(3);
+        const int pick = RandomUpTo(20);
+        if (pick <= 16) {
+            star.colour = ColorFromRgb(255, 255, 255);
+        } else if (pick == 17) {
+            star.colour = ColorFromRgb(175, 15, 50);
+        } else if (pick == 18) {
+            star.colour = ColorFromRgb(65, 95, 250);
+        } else {
+            star.colour = ColorFromRgb(255, 240, 145);
+        }
+        return;
+    }
+}
+
+void moveStars(StageMap* map) {
+    for (Star& star : map->stars) {
+        if (star.active == 0) {
+            continue;
+        }
+        star.y += star.speed;
+        if (star.y > STAR_BOTTOM) {
+            star = Star{};
+            star.x = star.y = -128;
+        }
+    }
+}
+
+void drawStars(const StageMap* map) {
+    for (const Star& star : map->stars) {
+        if (star.active != 0) {
+            DrawCircleAt(star.x, star.y, 1, star.colour, 1);
+        }
+    }
+}
+
+void drawStageMap(StageMap* map, PlayState* play, GroundTargets* targets,
+                  const GraphicTable* graphics) {
+    const int sheet = play->stage == FINAL_STAGE ? GRAPHIC_SECOND_MAP_CHIP : GRAPHIC_FIRST_MAP_CHIP;
+    for (int row = 0; row < MAP_ROWS; ++row) {
+        const int top = TILE_SIZE * (row - FIRST_SCREEN_ROW) + play->stageFrame;
+        // Rows wholly off the screen would be clipped away.
+        if (top <= -TILE_SIZE || top >= KIT_SCREEN_HEIGHT) {
+            continue;
+        }
+        for (int column = 0; column < MAP_COLUMNS; ++column) {
+            const int code = map->tileGrid[row][column];
+            if (code < 0 || code >= MAP_CHIP_CELLS) {
+                continue;  // no such cell on the sheet
+            }
+            drawImage(graphics, TILE_SIZE * column, top, sheet + code);
+        }
+    }
+    drawGroundExplosions(targets, graphics);
+    drawDestroyAllBonus(map, play, graphics);
+}
+
+void drawGroundExplosions(GroundTargets* targets, const GraphicTable* graphics) {
+    for (GroundTarget& target : targets->targets) {
+        if (target.explosionActive == 0) {
+            continue;
+        }
+        const int frame = target.explosionFrame;
+        if (frame <= EXPLOSION_LAST_FRAME) {
+            // The first cell shows for four frames, the other seven for three.
+            const int cell = frame <= 3 ? 0 : (frame - 1) / 3;
+            drawImage(graphics, target.explosionX, target.explosionY, GRAPHIC_EXPLOSION + cell);
+        } else {
+            target.explosionActive = 0;
+        }
+        ++target.explosionFrame;
+        ++target.explosionY;
+    }
+}
+
+void drawDestroyAllBonus(StageMap* map, const PlayState* play, const GraphicTable* graphics) {
+    if (map->destroyAllPopupTimer <= 0) {
+        return;
+    }
+    --map->destroyAllPopupTimer;
+    drawImage(graphics, 221, 58, GRAPHIC_DESTROY_ALL_LABEL);
+    // 1,000,000 on the final stage, 0,100,000 everywhere else.
+    const bool finalStage = play->stage == FINAL_STAGE;
+    for (int place = 0; place < 7; ++place) {
+        int digit = 0;
+        if ((finalStage && place == 0) || (!finalStage && place == 1)) {
+            digit = 1;
+        }
+        drawImage(graphics, 221 + 26 * place, 136, GRAPHIC_LARGE_DIGIT + digit);
+    }
+}
+
+void updateGroundTargets(StageMap* map, PlayState* play, PlayerShots* shots,
+                         GroundTargets* targets, PowerUpItems* items, const SoundTable* sounds) {
+    // Free shot slots are parked with radius 0 and cannot hit anything, so
+    // only the shots in flight are tried, and only against targets within
+    // reach of the box that holds them all.
+    int flying[MAX_PLAYER_SHOTS];
+    int flyingCount = 0;
+    double left = 0.0, right = 0.0, top = 0.0, bottom = 0.0;
+    int widestShot = 0;
+    for (int i = 0; i < MAX_PLAYER_SHOTS; ++i) {
+        const PlayerShot& shot = shots->shots[i];
+        if (shot.active == 0) {
+            continue;
+        }
+        if (flyingCount == 0) {
+            left = right = shot.x;
+            top = bottom = shot.y;
+        } else {
+            left = shot.x < left ? shot.x : left;
+            right = shot.x > right ? shot.x : right;
+            top = shot.y < top ? shot.y : top;
+            bottom = shot.y > bottom ? shot.y : bottom;
+        }
+        widestShot = shot.radius > widestShot ? shot.radius : widestShot;
+        flying[flyingCount++] = i;
+    }
+
+    const bool scrolling = play->bossFight == 0;
+    for (int i = 0; i < MAX_GROUND_TARGETS; ++i) {
+        GroundTarget& target = targets->targets[i];
+        if (target.active == 0 || target.destroyed != 0) {
+            continue;
+        }
+        if (scrolling) {
+            ++target.y;  // in step with the map
+        }
+        if (flyingCount == 0) {
+            continue;
+        }
+        // Beyond this distance on either axis the truncated difference
+        // already reaches the sum of the radii.
+        const double reach = widestShot + target.radius + 1;
+        if (target.x < left - reach || target.x > right + reach || target.y < top - reach ||
+            target.y > bottom + reach) {
+            continue;
+        }
+        for (int k = 0; k < flyingCount; ++k) {
+            PlayerShot& shot = shots->shots[flying[k]];
+            if (shot.active == 0) {
+                continue;  // taken by an earlier target this frame
+            }
+            const int dx = static_cast<int>(static_cast<float>(target.x) - shot.x);
+            const int dy = static_cast<int>(static_cast<float>(target.y) - shot.y);
+            const int radii = shot.radius + target.radius;
+            if (dx * dx + dy * dy >= radii * radii) {
+                continue;
+            }
+            shot = PlayerShot{};
+            shot.x = -128.0f;
+            shot.y = -128.0f;
+            const int destroyedBefore = play->destroyedCount;
+            damageGroundTarget(play, map, targets, items, sounds, i, target.code);
+            if (play->destroyedCount != destroyedBefore) {
+                checkDestroyAllBonus(play, map, sounds);
+            }
+        }
+    }
+}
+
+void damageGroundTarget(PlayState* play, StageMap* map, GroundTargets* targets,
+                        PowerUpItems* items, const SoundTable* sounds, int index, int code) {
+    GroundTarget& target = targets->targets[index];
+    --target.hp;
+    if (isBuildingTopLeft(code)) {
+        damageBuilding(play, map, targets, sounds, index);
+        return;
+    }
+    if (isPairLeft(code) || isPairRight(code)) {
+        damagePair(play, map, targets, sounds, index, isPairLeft(code));
+        return;
+    }
+    if (isPanel(code)) {
+        playSound(sounds, SOUND_HIT);
+        target.code = TILE_TURNED_PANEL;
+        target.hp = TURNED_PANEL_HP;
+        writeCell(map, target, TILE_TURNED_PANEL);
+        return;
+    }
+    if (target.hp > 0) {
+        playSound(sounds, SOUND_HIT);
+        return;
+    }
+    if (code == TILE_HEAVY_TARGET) {
+        playSound(sounds, SOUND_HEAVY_DESTROYED);
+        ++play->destroyedCount;
+        play->score += target.score;
+        raiseBurstGauge(play, HEAVY_TARGET_GAUGE);
+        destroyGroundTarget(targets, index);
+        writeCell(map, target, TILE_HEAVY_WRECK);
+        testExtraLife(play);
+        return;
+    }
+    if (code == TILE_TURNED_PANEL) {
+        payPanelBonus(play, sounds);
+        raiseGaugeUnlessBurst(play, 1);
+        destroyGroundTarget(targets, index);
+        writeCell(map, target, TILE_WRECK);
+        testExtraLife(play);
+        return;
+    }
+    playSound(sounds, SOUND_DESTROYED);
+    ++play->destroyedCount;
+    play->score += target.score;
+    raiseGaugeUnlessBurst(play, isArmoured(code) ? 2 : 1);
+    if (isItemCarrier(code)) {
+        spawnPowerUpItem(items, targets, index);  // while the carrier still stands there
+    }
+    destroyGroundTarget(targets, index);
+    writeCell(map, target, TILE_WRECK);
+    testExtraLife(play);
+}
+
+void checkDestroyAllBonus(PlayState* play, StageMap* map, const SoundTable* sounds) {
+    if (play->stage < 1 || play->stage > STAGE_COUNT) {
+        return;
+    }
+    if (play->destroyedCount != DESTROY_ALL_TOTALS[play->stage - 1]) {
+        return;
+    }
+    playSound(sounds, SOUND_BONUS);
+    map->destroyAllPopupTimer = DESTROY_ALL_POPUP_FRAMES;
+    play->score += play->stage == FINAL_STAGE ? FINAL_DESTROY_ALL_BONUS : DESTROY_ALL_BONUS;
+}
+
+void destroyGroundTarget(GroundTargets* targets, int index) {
+    destroyWithOffset(targets, index, CELL_POINT_OFFSET);
+}

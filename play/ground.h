@@ -17,6 +17,11 @@ constexpr int TILE_WRECK_PAIR_LEFT = 70;
 constexpr int TILE_WRECK_PAIR_RIGHT = 71;
 constexpr int TILE_WRECK_BUILDING_TOP_LEFT = 72;
 
+// Destroyed scoring targets at which each stage (1 to 16) pays its
+// destroy-all bonus.
+constexpr int DESTROY_ALL_TOTALS[16] = {900, 1300, 1350, 550, 1400, 550, 1200, 800,
+                                        240, 950,  2300, 600, 700,  4000, 50,  110};
+
 struct Star {
     int active;
     int x;
@@ -65,9 +70,21 @@ void clearGroundTargets(GroundTargets* targets);
 void resetStageMap(StageMap* map);
 void copyStageGrid(StageMap* map, const PlayState* play);
 void loadStage(PlayState* play, GroundTargets* targets, StageMap* map);
+// The second half of the load: one target per cell of codes 0 to 62 of the
+// grid already in the map, in row-major order, into the free records.
+void buildGroundTargets(const StageMap* map, GroundTargets* targets);
 
 void spawnStar(PlayState* play, StageMap* map);
 void moveStars(StageMap* map);
 void drawStars(const StageMap* map);
 void drawStageMap(StageMap* map, PlayState* play, GroundTargets* targets, const GraphicTable* graphics);
+void drawGroundExplosions(GroundTargets* targets, const GraphicTable* graphics);
+void drawDestroyAllBonus(StageMap* map, const PlayState* play, const GraphicTable* graphics);
+
 void updateGroundTargets(StageMap* map, PlayState* play, PlayerShots* shots, GroundTargets* targets, PowerUpItems* items, const SoundTable* sounds);
+// One shot's hit on target `index`, whose code is `code` at that moment.
+void damageGroundTarget(PlayState* play, StageMap* map, GroundTargets* targets, PowerUpItems* items,
+                        const SoundTable* sounds, int index, int code);
+void checkDestroyAllBonus(PlayState* play, StageMap* map, const SoundTable* sounds);
+// Ends target `index` and starts its explosion over its cell.
+void destroyGroundTarget(GroundTargets* targets, int index);

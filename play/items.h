@@ -2,6 +2,8 @@
 #pragma once
 
 constexpr int MAX_POWER_UP_ITEMS = 128;
+// Items bounce off the screen's edges until this age, then fly off.
+constexpr int ITEM_BOUNCE_FRAMES = 1000;
 
 struct PowerUpItem {
     float x;
@@ -20,6 +22,11 @@ struct PowerUpItems {
 void clearPowerUpItems(PowerUpItems* items);
 
 struct GraphicTable;
+struct GroundTargets;
+
+// A new item where ground target `targetIndex` stands, heading up-left or
+// up-right at random; nothing when the pool is full.
+void spawnPowerUpItem(PowerUpItems* items, const GroundTargets* targets, int targetIndex);
 
 void movePowerUpItems(PowerUpItems* items);
 void drawPowerUpItems(const PowerUpItems* items, const GraphicTable* graphics);
