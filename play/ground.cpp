@@ -3,6 +3,7 @@
 #include "maps/stage_maps.h"
 #include "platform/kit.h"
 #include "play/items.h"
+#include "play/play_math.h"
 #include "play/play_state.h"
 #include "play/scoring.h"
 #include "play/shots.h"
@@ -455,10 +456,8 @@ void updateGroundTargets(StageMap* map, PlayState* play, PlayerShots* shots,
             if (shot.active == 0) {
                 continue;  // taken by an earlier target this frame
             }
-            const int dx = static_cast<int>(static_cast<float>(target.x) - shot.x);
-            const int dy = static_cast<int>(static_cast<float>(target.y) - shot.y);
-            const int radii = shot.radius + target.radius;
-            if (dx * dx + dy * dy >= radii * radii) {
+            if (!circlesTouch(static_cast<float>(target.x), static_cast<float>(target.y),
+                              target.radius, shot.x, shot.y, shot.radius)) {
                 continue;
             }
             shot = PlayerShot{};

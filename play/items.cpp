@@ -2,9 +2,8 @@
 
 #include "platform/kit.h"
 #include "play/ground.h"
+#include "play/play_math.h"
 #include "shell/shell_records.h"
-
-#include <cmath>
 
 namespace {
 
@@ -90,10 +89,8 @@ void movePowerUpItems(PowerUpItems* items) {
         if (item.age < ITEM_BOUNCE_FRAMES) {
             bounce(&item);
         }
-        const float across = static_cast<float>(std::cos(static_cast<double>(item.heading)));
-        const float up = static_cast<float>(std::sin(static_cast<double>(item.heading)));
-        item.x = item.x + ITEM_SPEED * across;
-        item.y = item.y - ITEM_SPEED * up;
+        item.x = item.x + ITEM_SPEED * cosRounded(item.heading);
+        item.y = item.y - ITEM_SPEED * sinRounded(item.heading);
         if (item.x < -32.0f || item.x > 672.0f || item.y < -32.0f || item.y > 512.0f) {
             freeItem(&item);
         }
@@ -103,7 +100,7 @@ void movePowerUpItems(PowerUpItems* items) {
 void drawPowerUpItems(const PowerUpItems* items, const GraphicTable* graphics) {
     for (const PowerUpItem& item : items->items) {
         if (item.active != 0) {
-            DrawImageAt(static_cast<int>(item.x - 16.0f), static_cast<int>(item.y - 16.0f),
+            DrawImageAt(truncateToInt(item.x - 16.0f), truncateToInt(item.y - 16.0f),
                         graphics->handles[GRAPHIC_ITEM], 1);
         }
     }
