@@ -26,7 +26,8 @@ TEST_F(GroundTest, MapDrawsEveryOnScreenCellOnceFromItsSheet) {
         int stage, stageFrame, sheet;
     };
     for (const FrameCase& c : {FrameCase{1, 0, 35}, FrameCase{7, 16, 35}, FrameCase{15, 4000, 35},
-                               FrameCase{16, 9120, 291}, FrameCase{16, 31, 291}}) {
+                               FrameCase{16, 9120, 291}, FrameCase{16, 31, 291},
+                               FrameCase{2, 1, 35}}) {
         SCOPED_TRACE(c.stageFrame);
         play->stage = c.stage;
         play->stageFrame = c.stageFrame;

@@ -55,6 +55,10 @@ TEST_P(DamageByClass, TakesItsHitsThenPaysCountsAndWrecks) {
     placeWhole(map, c.code);
     buildTargets();
     HeadlessQueueRandom(0);  // a carrier's item draw
+    // The destruction's points reach the first extra life exactly.
+    const int startScore = 1000000 - c.score;
+    play->score = startScore;
+    const int lives = play->lives;
 
     for (int hit = 1; hit < c.hits; ++hit) {
         HeadlessClearLog();
@@ -62,7 +66,7 @@ TEST_P(DamageByClass, TakesItsHitsThenPaysCountsAndWrecks) {
         ASSERT_EQ(target(0).active, 1) << "hit " << hit;
         ASSERT_EQ(soundsStarted(), std::vector<int>{3}) << "hit " << hit;
     }
-    EXPECT_EQ(play->score, 0);
+    EXPECT_EQ(play->score, startScore);
     EXPECT_EQ(play->destroyedCount, 0);
     EXPECT_EQ(play->burstGauge, 0);
 
@@ -71,7 +75,9 @@ TEST_P(DamageByClass, TakesItsHitsThenPaysCountsAndWrecks) {
     EXPECT_EQ(target(0).active, 0);
     EXPECT_EQ(target(0).destroyed, 1);
     EXPECT_EQ(target(0).explosionActive, 1);
-    EXPECT_EQ(play->score, c.score);
+    EXPECT_EQ(play->score, 1000000);
+    EXPECT_EQ(play->lives, lives + 1);
+    EXPECT_EQ(play->extendNotice, 1);
     EXPECT_EQ(play->destroyedCount, 1);
     EXPECT_EQ(play->burstGauge, burst ? c.gaugeInBurst : c.gauge);
     EXPECT_EQ(map->tileGrid[ROW][COLUMN], c.wreck);
@@ -346,7 +352,7 @@ TEST_P(DestroyAll, PaidOnceWhenTheCountReachesTheStagesTotal) {
     EXPECT_EQ(play->destroyedCount, c.countBefore + 1);
     EXPECT_EQ(play->score, 100 + c.bonus);
     EXPECT_EQ(map->destroyAllPopupTimer, c.bonus != 0 ? 300 : 0);
-    EXPECT_EQ(soundsStarted(), c.bonus != 0 ? std::vector<int>{2, 5} : std::vector<int>{2});
+    EXPECT_EQ(soundsStarted(), (c.bonus != 0 ? std::vector<int>{2, 5} : std::vector<int>{2}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
