@@ -5,6 +5,17 @@
 namespace spine {
 namespace {
 
+// The shots' discs, without the background stars (radius 1) drawn first.
+std::vector<KitCall> shotCircles(const std::vector<KitCall>& log) {
+    std::vector<KitCall> circles;
+    for (const KitCall& call : callsOf(log, KitOp::DrawCircleAt)) {
+        if (call.c != 1) {
+            circles.push_back(call);
+        }
+    }
+    return circles;
+}
+
 class PlayerShotFlight : public SpineFixture {
 protected:
     PlayerShot& fire(int slot, int direction, float x, float y) {
@@ -72,7 +83,7 @@ TEST_F(PlayerShotFlight, ShotFromTheShipLivesTwentyFiveFrames) {
 
 TEST_F(PlayerShotFlight, DrawsARingThatSpinsAroundTheWhiteCentre) {
     fire(0, 1, 100, 216);
-    auto circles = callsOf(loggedFrame(), KitOp::DrawCircleAt);
+    auto circles = shotCircles(loggedFrame());
     ASSERT_EQ(circles.size(), 3u);
     // Offset (2 cos -0.8, -2 sin -0.8) = (1.39, 1.43), truncated.
     EXPECT_EQ(circles[0].a, 101);
@@ -91,7 +102,7 @@ TEST_F(PlayerShotFlight, DrawsARingThatSpinsAroundTheWhiteCentre) {
         EXPECT_EQ(call.e, 1);  // filled
     }
     // Next frame at -1.6 rad: x offset -0.06 truncates toward zero to 99.
-    circles = callsOf(loggedFrame(), KitOp::DrawCircleAt);
+    circles = shotCircles(loggedFrame());
     ASSERT_EQ(circles.size(), 3u);
     EXPECT_EQ(circles[0].a, 99);
     EXPECT_EQ(circles[0].b, 185);
@@ -106,7 +117,7 @@ TEST_F(PlayerShotFlight, ASlotFreedAtTheEdgeStartsItsNextShotWithoutSpin) {
     ASSERT_EQ(old.active, 0);
     play().shotCooldown = 5;
     holdKeys({KEY_ENTER});
-    const auto circles = callsOf(loggedFrame(), KitOp::DrawCircleAt);
+    const auto circles = shotCircles(loggedFrame());
     ASSERT_EQ(circles.size(), 3u);
     EXPECT_EQ(old.active, 1);
     EXPECT_EQ(circles[0].a, 321);  // 320 + 1.39
