@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <system_error>
 
@@ -30,14 +29,13 @@ void encodeValue(int value, unsigned char bytes[BYTES_PER_VALUE]) {
     bytes[3] = static_cast<unsigned char>((raw >> 24) & 0xFF);
 }
 
-// A name no other writer of the same folder picks at the same moment.
+// A name no other writer of the same folder picks at the same moment: the
+// wall clock in nanoseconds, told apart within this run by a sequence number.
 std::filesystem::path temporaryPathBeside(const std::filesystem::path& target) {
     static std::atomic<unsigned> sequence{0};
-    std::random_device device;
-    const uint64_t tag = (static_cast<uint64_t>(device()) << 32) ^
-                         static_cast<uint64_t>(
-                             std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                         sequence.fetch_add(1);
+    const uint64_t tag =
+        static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) * 1024u +
+        (sequence.fetch_add(1) % 1024u);
     std::filesystem::path temporary = target;
     temporary += ".tmp" + std::to_string(tag);
     return temporary;
