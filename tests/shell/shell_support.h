@@ -53,12 +53,6 @@ inline void writeBytes(const fs::path& path, const std::vector<uint8_t>& bytes) 
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Table cases print as their names.
-template <typename Case>
-auto PrintTo(const Case& c, std::ostream* out) -> decltype(c.name, void()) {
-    *out << c.name;
-}
-
 struct Draw {
     int x, y, index, transparent;
     bool operator==(const Draw&) const = default;
