@@ -1,0 +1,213 @@
+// The ground layer's share of the busiest play frame: the most standing
+// targets any stage holds, a full pool of shots over the screen, every item
+// and star in play, explosions running and the destroy-all popup showing,
+// with real 32 x 32 cells blitted to the headless frame.
+#include "platform/headless.h"
+#include "platform/kit.h"
+#include "play/ground.h"
+#include "play/items.h"
+#include "play/play_state.h"
+#include "play/shots.h"
+#include "shell/game_context.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int BUSIEST_STAGE_TARGETS = 4384;
+constexpr int EXPLOSIONS_RUNNING = 40;
+
+// A 512 x 512 sheet of 16 x 16 cells, half of each cell black so that the
+// transparent blit has work to skip, written as a 24-bit BMP.
+std::string writeChipSheet() {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "korvath_bench_chips.bmp").string();
+    const int size = 512;
+    const int rowBytes = size * 3;
+    const uint32_t pixelBytes = static_cast<uint32_t>(rowBytes * size);
+    std::vector<unsigned char> file(54 + pixelBytes, 0);
+    auto put32 = [&](int at, uint32_t value) {
+        for (int i = 0; i < 4; ++i) file[at + i] = static_cast<unsigned char>(value >> (8 * i));
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put32(2, 54 + pixelBytes);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, size);
+    put32(22, size);
+    file[26] = 1;
+    file[28] = 24;
+    put32(34, pixelBytes);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            unsigned char* pixel = &file[54 + static_cast<size_t>(size - 1 - y) * rowBytes + x * 3];
+            if ((x + y) % 32 < 16) {
+                pixel[0] = static_cast<unsigned char>(x);
+                pixel[1] = static_cast<unsigned char>(y);
+                pixel[2] = 200;
+            }
+        }
+    }
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (out != nullptr) {
+        std::fwrite(file.data(), 1, file.size(), out);
+        std::fclose(out);
+    }
+    return path;
+}
+
+// Stage 14's mix as far as the frame cares: mostly one-hit targets, with
+// pairs, armoured targets, buildings, carriers and panels among them, laid
+// over the rows that the first screen shows.
+void layOutBusiestGrid(StageMap* map) {
+    for (auto& row : map->tileGrid) {
+        for (int& cell : row) cell = 66;
+    }
+    // Room for the targets whose explosions run, besides those that stand.
+    const int cells = BUSIEST_STAGE_TARGETS + EXPLOSIONS_RUNNING;
+    int placed = 0;
+    for (int row = MAP_ROWS - 1; row >= 0 && placed < cells; --row) {
+        for (int column = 0; column < MAP_COLUMNS && placed < cells; ++column) {
+            int code = 1 + (row + column) % 2;
+            const int pattern = (row * 3 + column) % 20;
+            if (pattern == 4 && column < MAP_COLUMNS - 1 && placed + 1 < cells) {
+                map->tileGrid[row][column] = 10;
+                map->tileGrid[row][column + 1] = 11;
+                placed += 2;
+                ++column;
+                continue;
+            }
+            if (pattern == 9) code = 20;
+            if (pattern == 13) code = 45;
+            if (pattern == 17 && row % 7 == 0) code = 54;
+            map->tileGrid[row][column] = code;
+            ++placed;
+        }
+    }
+}
+
+struct GroundFrameState {
+    std::unique_ptr<GameContext> game = std::make_unique<GameContext>();
+    std::unique_ptr<GameContext> start = std::make_unique<GameContext>();
+};
+
+void prepare(GroundFrameState* state) {
+    GameContext* game = state->game.get();
+    HeadlessReset();
+    InitializeKit();
+    const std::string sheet = writeChipSheet();
+    for (int& handle : game->graphicTable.handles) handle = -1;
+    LoadImageCells(sheet.c_str(), 256, 16, 16, 32, 32, &game->graphicTable.handles[35], 0);
+    LoadImageCells(sheet.c_str(), 8, 8, 1, 32, 32, &game->graphicTable.handles[574], 0);
+    LoadImageCells(sheet.c_str(), 10, 10, 1, 24, 24, &game->graphicTable.handles[549], 0);
+    game->graphicTable.handles[12] = game->graphicTable.handles[35 + 100];
+    game->graphicTable.handles[29] = game->graphicTable.handles[35 + 45];
+    for (int i = 0; i < SOUND_TABLE_SIZE; ++i) game->soundTable.handles[i] = -1;
+
+    PlayState* play = &game->playState;
+    resetPlayState(play);
+    play->stage = 14;
+    play->loadStageRequest = 0;
+    play->stageFrame = 8;  // 16 rows of targets on screen
+    clearPlayerShots(&game->playerShots);
+    clearPowerUpItems(&game->powerUpItems);
+    resetStageMap(&game->stageMap);
+    layOutBusiestGrid(&game->stageMap);
+    clearGroundTargets(&game->groundTargets);
+    buildGroundTargets(&game->stageMap, &game->groundTargets);
+    for (int i = 0; i < play->stageFrame; ++i) {
+        for (GroundTarget& target : game->groundTargets.targets) {
+            if (target.active != 0) ++target.y;
+        }
+    }
+    // Every shot slot in flight, spread over the screen.
+    for (int i = 0; i < MAX_PLAYER_SHOTS; ++i) {
+        PlayerShot& shot = game->playerShots.shots[i];
+        shot.active = 1;
+        shot.direction = 1 + i % 5;
+        shot.radius = 4;
+        shot.x = 8.0f + static_cast<float>((i % 16) * 39);
+        shot.y = 12.0f + static_cast<float>((i / 16) * 57);
+    }
+    for (int i = 0; i < MAX_POWER_UP_ITEMS; ++i) {
+        PowerUpItem& item = game->powerUpItems.items[i];
+        item.active = 1;
+        item.x = 20.0f + static_cast<float>((i * 37) % 600);
+        item.y = 20.0f + static_cast<float>((i * 53) % 440);
+        item.radius = 16;
+        item.diagonal = 1 + i % 4;
+        const float headings[4] = {0.7853982f, 2.3561945f, -0.7853982f, -2.3561945f};
+        item.heading = headings[i % 4];
+        item.age = (i * 13) % 1200;
+    }
+    for (int i = 0; i < MAX_STARS; ++i) spawnStar(play, &game->stageMap);
+    game->stageMap.destroyAllPopupTimer = 300;
+    // A screenful of explosions from earlier frames.
+    int exploding = 0;
+    for (int i = 0; i < MAX_GROUND_TARGETS && exploding < EXPLOSIONS_RUNNING; ++i) {
+        GroundTarget& target = game->groundTargets.targets[i];
+        if (target.active != 0 && target.y > 0 && target.y < 480 && target.code <= 4 &&
+            (i % 5) == 0) {
+            destroyGroundTarget(&game->groundTargets, i);
+            target.explosionFrame = exploding % 25;
+            ++exploding;
+        }
+    }
+    *state->start = *game;
+}
+
+// The ground layer's steps of the play frame, in the frame's order.
+void groundFrame(GameContext* game) {
+    PlayState* play = &game->playState;
+    spawnStar(play, &game->stageMap);
+    moveStars(&game->stageMap);
+    drawStars(&game->stageMap);
+    drawStageMap(&game->stageMap, play, &game->groundTargets, &game->graphicTable);
+    movePowerUpItems(&game->powerUpItems);
+    updateGroundTargets(&game->stageMap, play, &game->playerShots, &game->groundTargets,
+                        &game->powerUpItems, &game->soundTable);
+    drawPowerUpItems(&game->powerUpItems, &game->graphicTable);
+    agePowerUpItems(&game->powerUpItems);
+}
+
+void BM_BusiestGroundFrame(benchmark::State& bench) {
+    GroundFrameState state;
+    prepare(&state);
+    std::vector<double> frameMicroseconds;
+    int hits = 0;
+    for (auto _ : bench) {
+        // Every frame starts from the same field: the shots have not hit yet.
+        *state.game = *state.start;
+        const auto begin = std::chrono::steady_clock::now();
+        groundFrame(state.game.get());
+        const auto end = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(end - begin).count();
+        bench.SetIterationTime(seconds);
+        frameMicroseconds.push_back(seconds * 1e6);
+        hits = state.game->playState.destroyedCount;
+        benchmark::DoNotOptimize(state.game->playState.score);
+    }
+    std::sort(frameMicroseconds.begin(), frameMicroseconds.end());
+    if (!frameMicroseconds.empty()) {
+        bench.counters["median_us"] = frameMicroseconds[frameMicroseconds.size() / 2];
+    }
+    int standing = 0;
+    for (const GroundTarget& target : state.start->groundTargets.targets) standing += target.active;
+    bench.counters["standing_targets"] = standing;
+    bench.counters["destroyed_in_frame"] = hits;
+}
+BENCHMARK(BM_BusiestGroundFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
