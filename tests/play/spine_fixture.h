@@ -34,14 +34,7 @@ protected:
         HeadlessReset();
         InitializeKit();
         game = std::make_unique<GameContext>();
-        resetPlayState(&game->playState);
-        clearPlayerShots(&game->playerShots);
-        clearEnemyGroups(&game->enemyGroups);
-        clearEnemyBullets(&game->enemyBullets);
-        resetBossState(&game->bossState);
-        clearPowerUpItems(&game->powerUpItems);
-        clearGroundTargets(&game->groundTargets);
-        resetStageMap(&game->stageMap);
+        resetPlayRecords(game.get());
         game->sceneControl = SceneControl{SCENE_PLAY, 1, 0};
         game->buttonConfig = ButtonConfig{1, 3, 2};
         // Image handles equal their table index, so the log names the image;
