@@ -204,6 +204,50 @@ TEST_P(PairHits, BothCellsFallTogetherAtTheThirdHit) {
 
 INSTANTIATE_TEST_SUITE_P(Mixes, PairHits, ::testing::Values("LLL", "RRR", "LRL", "RLR", "LRR"));
 
+TEST_F(GroundTest, PairFindsItsPartnerWhereverItsRecordLies) {
+    play->bossFight = 1;
+    placeWhole(map, 14);
+    clearGroundTargets(targets);
+    target(1).explosionActive = 1;  // the build passes over a slot still exploding
+    buildGroundTargets(map, targets);
+    ASSERT_EQ(target(0).code, 14);
+    ASSERT_EQ(target(2).code, 15);
+    shoot(0);
+    EXPECT_EQ(target(2).hp, 2);
+    shoot(2);
+    shoot(0);
+    EXPECT_EQ(target(2).destroyed, 1);
+    EXPECT_EQ(map->tileGrid[ROW][COLUMN + 1], 71);
+}
+
+TEST_F(GroundTest, PairCellWithoutAPartnerRecordStillFalls) {
+    play->bossFight = 1;
+    // The records run out between the two cells of a pair: with one open
+    // cell before them, (256, 0) takes the last record and (256, 1) none.
+    fillGrid(1);
+    map->tileGrid[0][0] = 255;
+    map->tileGrid[256][0] = 16;
+    map->tileGrid[256][1] = 17;
+    buildTargets();
+    const int last = MAX_GROUND_TARGETS - 1;
+    ASSERT_EQ(target(last).code, 16);
+    for (int hit = 0; hit < 3; ++hit) shoot(last);
+    EXPECT_EQ(target(last).destroyed, 1);
+    EXPECT_EQ(map->tileGrid[256][0], 70);
+    EXPECT_EQ(map->tileGrid[256][1], 17);
+    EXPECT_EQ(play->score, 300);
+    EXPECT_EQ(play->destroyedCount, 1);
+}
+
+TEST_F(GroundTest, TargetsOffTheScreenAreStillHitByShotsThatReachThem) {
+    play->bossFight = 1;
+    map->tileGrid[10][3] = 0;  // thousands of pixels above the screen
+    buildTargets();
+    fireAt(static_cast<float>(target(0).x) + 3.0f, static_cast<float>(target(0).y) - 5.0f);
+    updateGround();
+    EXPECT_EQ(target(0).destroyed, 1);
+}
+
 TEST_F(GroundTest, PanelTurnsAtItsFirstHitAndPaysAtItsTwentyFirst) {
     play->bossFight = 1;
     map->tileGrid[ROW][COLUMN] = 57;
