@@ -1,0 +1,260 @@
+// The real program on a real X server (Xvfb) with SDL's dummy audio: its
+// window appears, it presents frames, a close request from the window
+// manager ends it with status 0, and it refuses to start without a display
+// or as a second copy.
+#include <gtest/gtest.h>
+// After gtest: Xlib defines macros (None, Bool, Status) that gtest's own names would meet.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+fs::path makeTempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "korvath-program-XXXXXX").string();
+    char* made = mkdtemp(pattern.data());
+    return made != nullptr ? fs::path(made) : fs::path();
+}
+
+// Starts a program with the given environment and working folder; its
+// standard output and error go to `logFile`.
+pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, const fs::path& folder,
+            const fs::path& logFile) {
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (log >= 0) {
+        dup2(log, 1);
+        dup2(log, 2);
+    }
+    int devnull = open("/dev/null", O_RDONLY);
+    if (devnull >= 0) dup2(devnull, 0);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    execvpe(args[0], args.data(), envp.data());
+    _exit(127);
+}
+
+// Waits for a child to end; -1 when it did not end in time.
+int waitForExit(pid_t pid, std::chrono::milliseconds limit, bool* timedOut = nullptr) {
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        int status = 0;
+        pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) {
+            if (timedOut != nullptr) *timedOut = false;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            if (timedOut != nullptr) *timedOut = true;
+            return -1;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+void stopChild(pid_t pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string basicEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return std::string(name) + "=" + (value != nullptr ? value : "");
+}
+
+// The top-level window whose title is `title`, or 0.
+Window findWindow(Display* display, Window root, const char* title) {
+    Window parent = 0, rootReturn = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, root, &rootReturn, &parent, &children, &count) == 0) return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && found == 0; ++i) {
+        char* name = nullptr;
+        if (XFetchName(display, children[i], &name) != 0 && name != nullptr) {
+            if (std::strcmp(name, title) == 0) found = children[i];
+            XFree(name);
+        }
+        if (found == 0) found = findWindow(display, children[i], title);
+    }
+    if (children != nullptr) XFree(children);
+    return found;
+}
+
+struct ProgramFixture : ::testing::Test {
+    fs::path folder;        // the program and its Data folder
+    fs::path runtime;       // where the single-copy lock lives
+    pid_t xvfb = -1;
+    std::string display;
+
+    void SetUp() override {
+        folder = makeTempFolder();
+        ASSERT_FALSE(folder.empty());
+        runtime = folder / "runtime";
+        fs::create_directories(runtime);
+        fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+        // A copy of the program with its own Data folder: the images and
+        // sounds of the build, and a Dat folder of its own.
+        fs::copy_file(KORVATH_PROGRAM, folder / "korvath");
+        fs::create_directories(folder / "Data" / "Dat");
+        fs::path data = fs::path(KORVATH_PROGRAM).parent_path() / "Data";
+        for (const char* sub : {"Graphic", "Sound", "Music"})
+            if (fs::exists(data / sub)) fs::create_directory_symlink(data / sub, folder / "Data" / sub);
+        startXvfb();
+    }
+
+    void TearDown() override {
+        stopChild(xvfb);
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    void startXvfb() {
+        // Xvfb picks a free display number itself and writes it to the pipe.
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            int devnull = open("/dev/null", O_RDWR);
+            dup2(devnull, 0);
+            dup2(devnull, 1);
+            dup2(devnull, 2);
+            std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        xvfb = pid;
+        std::string number;
+        char c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+        display = ":" + number;
+    }
+
+    std::vector<std::string> programEnv(bool withDisplay = true) {
+        std::vector<std::string> env = {basicEnv("PATH"), basicEnv("HOME"), "SDL_AUDIODRIVER=dummy",
+                                        "XDG_RUNTIME_DIR=" + runtime.string()};
+        if (withDisplay) env.push_back("DISPLAY=" + display);
+        return env;
+    }
+
+    // Started from the root folder: the program must find Data beside itself.
+    pid_t startProgram(const fs::path& log, bool withDisplay = true) {
+        return spawn({(folder / "korvath").string()}, programEnv(withDisplay), "/", log);
+    }
+};
+
+TEST_F(ProgramFixture, WindowAppearsShowsFramesAndClosesCleanly) {
+    pid_t game = startProgram(folder / "game.log");
+    Display* x = XOpenDisplay(display.c_str());
+    ASSERT_NE(x, nullptr);
+    Window window = 0;
+    for (int i = 0; i < 400 && window == 0; ++i) {
+        window = findWindow(x, DefaultRootWindow(x), "Korvath");
+        if (window == 0) std::this_thread::sleep_for(25ms);
+    }
+    ASSERT_NE(window, 0u) << "no window titled Korvath; program log:\n" << readText(folder / "game.log");
+    XWindowAttributes attributes;
+    ASSERT_NE(XGetWindowAttributes(x, window, &attributes), 0);
+    EXPECT_EQ(attributes.width, 640);
+    EXPECT_EQ(attributes.height, 480);
+
+    // Frames keep coming: the picture in the window changes over time, or,
+    // without images, the program at least stays up and running its loop.
+    std::this_thread::sleep_for(1500ms);
+    bool running = false;
+    waitForExit(game, 1ms, &running);
+    ASSERT_TRUE(running) << "the program ended by itself:\n" << readText(folder / "game.log");
+    if (fs::exists(folder / "Data" / "Graphic")) {
+        XImage* image = XGetImage(x, window, 0, 0, 640, 480, AllPlanes, ZPixmap);
+        ASSERT_NE(image, nullptr);
+        int lit = 0;
+        for (int py = 0; py < 480; py += 4)
+            for (int px = 0; px < 640; px += 4) lit += (XGetPixel(image, px, py) & 0xFFFFFF) != 0;
+        XDestroyImage(image);
+        EXPECT_GT(lit, 100) << "the title picture is not on screen";
+    }
+
+    // A second copy is refused with a reason and a failing status.
+    fs::path secondLog = folder / "second.log";
+    pid_t second = startProgram(secondLog);
+    bool secondHung = false;
+    int secondStatus = waitForExit(second, 20s, &secondHung);
+    if (secondHung) stopChild(second);
+    EXPECT_FALSE(secondHung);
+    EXPECT_NE(secondStatus, 0);
+    EXPECT_NE(readText(secondLog).find("already running"), std::string::npos) << readText(secondLog);
+
+    // The window manager's close request.
+    Atom protocols = XInternAtom(x, "WM_PROTOCOLS", False);
+    Atom deleteWindow = XInternAtom(x, "WM_DELETE_WINDOW", False);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(deleteWindow);
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x, window, False, NoEventMask, &event);
+    XFlush(x);
+    bool hung = false;
+    int status = waitForExit(game, 20s, &hung);
+    if (hung) stopChild(game);
+    XCloseDisplay(x);
+    EXPECT_FALSE(hung) << "the program did not end on the close request";
+    EXPECT_EQ(status, 0) << readText(folder / "game.log");
+
+    // The button file was written beside the program, not in the working folder.
+    fs::path config = folder / "Data" / "Dat" / "Config.dat";
+    ASSERT_TRUE(fs::exists(config));
+    EXPECT_EQ(fs::file_size(config), 12u);
+}
+
+TEST_F(ProgramFixture, WithoutADisplayItSaysWhyAndFails) {
+    fs::path log = folder / "nodisplay.log";
+    pid_t game = startProgram(log, false);
+    bool hung = false;
+    int status = waitForExit(game, 20s, &hung);
+    if (hung) stopChild(game);
+    EXPECT_FALSE(hung);
+    EXPECT_NE(status, 0);
+    std::string text = readText(log);
+    EXPECT_NE(text.find("display"), std::string::npos) << text;
+}
+
+}  // namespace
