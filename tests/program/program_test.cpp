@@ -112,6 +112,10 @@ Window findWindow(Display* display, Window root, const char* title) {
     return found;
 }
 
+// Windows come and go while the program starts: a window that vanished
+// between two requests is not an error here.
+int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+
 struct ProgramFixture : ::testing::Test {
     fs::path folder;        // the program and its Data folder
     fs::path runtime;       // where the single-copy lock lives
@@ -170,6 +174,14 @@ struct ProgramFixture : ::testing::Test {
         std::vector<std::string> env = {basicEnv("PATH"), basicEnv("HOME"), "SDL_AUDIODRIVER=dummy",
                                         "XDG_RUNTIME_DIR=" + runtime.string()};
         if (withDisplay) env.push_back("DISPLAY=" + display);
+        // A sanitizer build of the program reads its settings from these. Its
+        // leak check stays off: the X and D-Bus libraries that SDL loads and
+        // unloads again keep allocations that cannot be told apart from the
+        // program's once they are gone. The headless tests check the game's
+        // own code for leaks.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        env.push_back(std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") + ":detect_leaks=0");
+        if (std::getenv("UBSAN_OPTIONS") != nullptr) env.push_back(basicEnv("UBSAN_OPTIONS"));
         return env;
     }
 
@@ -181,6 +193,7 @@ struct ProgramFixture : ::testing::Test {
 
 TEST_F(ProgramFixture, WindowAppearsShowsFramesAndClosesCleanly) {
     pid_t game = startProgram(folder / "game.log");
+    XSetErrorHandler(ignoreXErrors);
     Display* x = XOpenDisplay(display.c_str());
     ASSERT_NE(x, nullptr);
     Window window = 0;
