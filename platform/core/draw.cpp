@@ -10,43 +10,48 @@
 
 namespace {
 
-// One run of opaque pixels in an image row, for colour-keyed drawing.
-struct OpaqueRun {
-    uint16_t x;
-    uint16_t length;
-};
+// What colour-keyed drawing has to do with a row of an image.
+enum class RowKind : uint8_t { AllBlack, NoBlack, Mixed };
 
 struct StoredImage {
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels;       // 0x00RRGGBB, row by row
-    std::vector<OpaqueRun> runs;        // non-black runs, row by row
-    std::vector<uint32_t> rowRunStart;  // height + 1 offsets into runs
+    std::vector<uint32_t> pixels;  // 0x00RRGGBB, row by row
+    std::vector<RowKind> rows;
 };
+
+// Four pixels at a time, on any machine the compiler knows.
+typedef uint32_t Pixels4 __attribute__((vector_size(16)));
 
 uint32_t frame[KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT];
 std::vector<StoredImage> images;
 
-void buildRuns(StoredImage& image) {
-    image.runs.clear();
-    image.rowRunStart.assign(image.height + 1, 0);
+void classifyRows(StoredImage& image) {
+    image.rows.assign(image.height, RowKind::Mixed);
     for (int y = 0; y < image.height; ++y) {
-        image.rowRunStart[y] = static_cast<uint32_t>(image.runs.size());
         const uint32_t* row = &image.pixels[static_cast<size_t>(y) * image.width];
-        int x = 0;
-        while (x < image.width) {
-            while (x < image.width && row[x] == 0) ++x;
-            int start = x;
-            while (x < image.width && row[x] != 0) ++x;
-            if (x > start)
-                image.runs.push_back({static_cast<uint16_t>(start), static_cast<uint16_t>(x - start)});
-        }
+        int black = 0;
+        for (int x = 0; x < image.width; ++x) black += row[x] == 0;
+        image.rows[y] = black == 0 ? RowKind::NoBlack : black == image.width ? RowKind::AllBlack : RowKind::Mixed;
     }
-    image.rowRunStart[image.height] = static_cast<uint32_t>(image.runs.size());
+}
+
+// Copies the pixels of src[0, count) that are not black into dst.
+void copyKeyed(uint32_t* dst, const uint32_t* src, int count) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Pixels4 s4, d4;
+        std::memcpy(&s4, src + i, sizeof s4);
+        std::memcpy(&d4, dst + i, sizeof d4);
+        d4 = s4 != 0 ? s4 : d4;
+        std::memcpy(dst + i, &d4, sizeof d4);
+    }
+    for (; i < count; ++i)
+        if (src[i] != 0) dst[i] = src[i];
 }
 
 int storeImage(StoredImage&& image) {
-    buildRuns(image);
+    classifyRows(image);
     images.push_back(std::move(image));
     return static_cast<int>(images.size()) - 1;
 }
@@ -161,19 +166,11 @@ int DrawImageAt(int x, int y, int handle, int transparent) {
     if (left < right && top < bottom) {
         const int cx0 = static_cast<int>(left), cx1 = static_cast<int>(right);
         for (int iy = static_cast<int>(top); iy < static_cast<int>(bottom); ++iy) {
-            uint32_t* dst = frame + static_cast<size_t>(y + iy) * KIT_SCREEN_WIDTH + x;
-            const uint32_t* src = &image.pixels[static_cast<size_t>(iy) * image.width];
-            if (!transparent) {
-                std::memcpy(dst + cx0, src + cx0, sizeof(uint32_t) * (cx1 - cx0));
-                continue;
-            }
-            const OpaqueRun* run = &image.runs[image.rowRunStart[iy]];
-            const OpaqueRun* end = image.runs.data() + image.rowRunStart[iy + 1];
-            for (; run != end; ++run) {
-                int a = std::max<int>(run->x, cx0);
-                int b = std::min<int>(run->x + run->length, cx1);
-                for (int i = a; i < b; ++i) dst[i] = src[i];
-            }
+            uint32_t* dst = frame + static_cast<size_t>(y + iy) * KIT_SCREEN_WIDTH + (x + cx0);
+            const uint32_t* src = &image.pixels[static_cast<size_t>(iy) * image.width + cx0];
+            RowKind kind = transparent ? image.rows[iy] : RowKind::NoBlack;
+            if (kind == RowKind::NoBlack) std::memcpy(dst, src, sizeof(uint32_t) * (cx1 - cx0));
+            else if (kind == RowKind::Mixed) copyKeyed(dst, src, cx1 - cx0);
         }
     }
     coreLogCall(KitOp::DrawImageAt, 0, x, y, handle, transparent);

@@ -75,19 +75,27 @@ TEST_F(DrawFixture, BlackIsSkippedOnlyWithTheTransparencyFlag) {
 }
 
 TEST_F(DrawFixture, TransparentImagesClipLikeOpaqueOnes) {
-    // Opaque runs broken by black pixels, cut at the left and right edges.
-    const int w = 7;
-    std::vector<uint32_t> pixels = {0x11, 0, 0x33, 0x44, 0, 0, 0x77};
-    int handle = loadImage(w, 1, pixels);
-    for (int x : {-6, -3, -1, 0, 634, 636, 639}) {
-        SCOPED_TRACE(x);
+    // Rows with black pixels here and there, all black, and none black,
+    // cut at every edge.
+    const int w = 11, h = 3;
+    std::vector<uint32_t> pixels = {0x11, 0, 0x33, 0x44, 0, 0, 0x77, 0x88, 0x99, 0, 0xBB,
+                                    0,    0, 0,    0,    0, 0, 0,    0,    0,    0, 0,
+                                    0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29, 0x2A, 0x2B};
+    int handle = loadImage(w, h, pixels);
+    const ClipCase cases[] = {{-10, 0}, {-6, 5}, {-1, -1}, {0, -2}, {629, 477}, {634, 100}, {639, 478}, {300, 200}};
+    for (const ClipCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "at " << c.x << ", " << c.y);
         fillBackground();
-        DrawImageAt(x, 0, handle, 1);
-        for (int sx = 0; sx < KIT_SCREEN_WIDTH; ++sx) {
-            int ix = sx - x;
-            uint32_t expected = (ix >= 0 && ix < w && pixels[ix] != 0) ? pixels[ix] : BACKGROUND;
-            ASSERT_EQ(HeadlessPixel(sx, 0), expected) << "screen x " << sx;
-        }
+        DrawImageAt(c.x, c.y, handle, 1);
+        int wrong = 0;
+        for (int sy = 0; sy < KIT_SCREEN_HEIGHT; ++sy)
+            for (int sx = 0; sx < KIT_SCREEN_WIDTH; ++sx) {
+                int ix = sx - c.x, iy = sy - c.y;
+                bool inside = ix >= 0 && ix < w && iy >= 0 && iy < h;
+                uint32_t expected = inside && pixels[iy * w + ix] != 0 ? pixels[iy * w + ix] : BACKGROUND;
+                wrong += HeadlessPixel(sx, sy) != expected;
+            }
+        EXPECT_EQ(wrong, 0);
     }
 }
 
