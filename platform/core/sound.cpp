@@ -105,12 +105,14 @@ bool decodeOgg(const std::string& path, std::vector<int16_t>& out) {
     }
     const int channels = info->channels;
     const int rate = static_cast<int>(info->rate);
-    std::vector<uint8_t> raw;
-    char buffer[16384];
+    std::vector<int16_t> raw;
+    ogg_int64_t total = ov_pcm_total(&file, -1);
+    if (total > 0 && channels > 0) raw.reserve(static_cast<size_t>(total) * channels);
+    int16_t buffer[8192];
     int section = 0;
     bool ok = true;
     for (;;) {
-        long got = ov_read(&file, buffer, sizeof buffer, SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
+        long got = ov_read(&file, reinterpret_cast<char*>(buffer), sizeof buffer, SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
         if (got == 0) break;
         if (got == OV_HOLE) continue;  // a gap in the stream: decoding goes on
         if (got < 0) {
@@ -123,10 +125,16 @@ bool decodeOgg(const std::string& path, std::vector<int16_t>& out) {
             ok = false;
             break;
         }
-        raw.insert(raw.end(), buffer, buffer + got);
+        raw.insert(raw.end(), buffer, buffer + got / static_cast<long>(sizeof(int16_t)));
     }
     ov_clear(&file);
-    return ok && convertToMixFormat(AUDIO_S16SYS, channels, rate, raw.data(), raw.size(), out);
+    if (!ok) return false;
+    if (channels == MIX_CHANNELS && rate == MIX_RATE) {
+        out = std::move(raw);  // already in the mixer's format
+        return true;
+    }
+    return convertToMixFormat(AUDIO_S16SYS, channels, rate, reinterpret_cast<const uint8_t*>(raw.data()),
+                              raw.size() * sizeof(int16_t), out);
 }
 
 bool hasPrefix(const std::string& path, const char* magic) {

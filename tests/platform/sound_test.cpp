@@ -144,23 +144,33 @@ TEST_F(SoundFixture, WavFilesAreConvertedToTheMixerFormat) {
 }
 
 TEST_F(SoundFixture, OggVorbisTracksAreDecodedWhole) {
-    // 0.1 s of a tone: six presented frames.
-    std::string path = temp.file("Data/Music/track.ogg");
-    ASSERT_TRUE(fixtures::writeOgg(path, 44100, 2, 4410));
-    HeadlessSetBaseFolder(temp.path.string());
-    int track = LoadSoundFile("Data/Music/track.ogg", 3, -1);
-    ASSERT_GE(track, 0);
-    StartSound(track, SOUND_PLAY_BACKGROUND, 1);
-    std::vector<int16_t> out(2 * 2000);
-    coreMixVoices(out.data(), 2000);
-    int peak = 0;
-    for (int16_t s : out) peak = std::max(peak, std::abs(static_cast<int>(s)));
-    EXPECT_GT(peak, 8000);
-    // 2000 frames are mixed; 2410 remain: three and a bit presented frames.
-    for (int i = 0; i < 3; ++i) PresentFrame();
-    EXPECT_EQ(IsSoundPlaying(track), 1);
-    PresentFrame();
-    EXPECT_EQ(IsSoundPlaying(track), 0);
+    struct OggCase {
+        int rate, channels;
+    };
+    // 0.1 s of a tone, six presented frames, at the mixer's rate and at half
+    // of it in mono.
+    for (OggCase c : {OggCase{44100, 2}, OggCase{22050, 1}}) {
+        SCOPED_TRACE(::testing::Message() << c.rate << " Hz, " << c.channels << " channels");
+        HeadlessReset();
+        InitializeKit();
+        std::string path = temp.file("Data/Music/track.ogg");
+        ASSERT_TRUE(fixtures::writeOgg(path, c.rate, c.channels, c.rate / 10));
+        HeadlessSetBaseFolder(temp.path.string());
+        int track = LoadSoundFile("Data/Music/track.ogg", 3, -1);
+        ASSERT_GE(track, 0);
+        StartSound(track, SOUND_PLAY_BACKGROUND, 1);
+        std::vector<int16_t> out(2 * 2000);
+        coreMixVoices(out.data(), 2000);
+        int peak = 0;
+        for (int16_t s : out) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        EXPECT_GT(peak, 8000);
+        EXPECT_EQ(out[2 * 1000], out[2 * 1000 + 1]);  // the same tone on both sides
+        // 2000 frames are mixed; 2410 remain: three and a bit presented frames.
+        for (int i = 0; i < 3; ++i) PresentFrame();
+        EXPECT_EQ(IsSoundPlaying(track), 1);
+        PresentFrame();
+        EXPECT_EQ(IsSoundPlaying(track), 0);
+    }
 }
 
 TEST_F(SoundFixture, ShutdownReleasesTheSounds) {
