@@ -1,0 +1,276 @@
+// The seventeen boss part pictures and the picture over a destroyed large
+// weak point. Each part picture is exactly its kind's box; its hull follows
+// the kind's body circles (the ship is hurt by those, so the player must see
+// them), its weak points glow where the hits count, and its guns sit at the
+// muzzles.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "datagen.h"
+#include "image.h"
+
+namespace {
+
+struct Circle {
+    int x, y, r;
+};
+
+struct BossKind {
+    int width, height;
+    std::vector<Circle> body;         // body circles, radius 32 or 16
+    std::vector<Circle> weakPoints;   // centres, radius 16 or 32
+    std::vector<Point> muzzles;
+    std::vector<Point> anchors;
+    Rgb hull, trim;
+};
+
+std::vector<Circle> large(std::initializer_list<std::pair<int, int>> list) {
+    std::vector<Circle> out;
+    for (auto [x, y] : list) out.push_back({x, y, 32});
+    return out;
+}
+
+std::vector<Circle> small(std::initializer_list<std::pair<int, int>> list) {
+    std::vector<Circle> out;
+    for (auto [x, y] : list) out.push_back({x, y, 16});
+    return out;
+}
+
+std::vector<Circle> join(std::vector<Circle> a, const std::vector<Circle>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::vector<BossKind> bossKinds() {
+    const Rgb steel = rgb(120, 140, 170), olive = rgb(120, 130, 80), bronze = rgb(170, 120, 70),
+              violet = rgb(120, 90, 160), crimson = rgb(160, 60, 70), teal = rgb(80, 140, 140),
+              dusk = rgb(90, 70, 130);
+    const Rgb gold = rgb(230, 190, 90), cyan = rgb(90, 200, 230), white = rgb(220, 220, 230);
+    std::vector<BossKind> k(18);
+    k[1] = {132, 96, small({{34, 16}, {98, 16}, {34, 48}, {66, 48}, {98, 48}, {34, 80}, {98, 80}}),
+            small({{66, 48}}), {{35, 96}, {97, 96}}, {}, steel, cyan};
+    k[2] = {196, 96,
+            small({{34, 16}, {98, 16}, {162, 16}, {34, 48}, {66, 48}, {98, 48}, {130, 48}, {162, 48}, {34, 80},
+                   {98, 80}, {162, 80}}),
+            small({{66, 48}, {130, 48}}), {{35, 96}, {98, 90}, {161, 96}}, {}, steel, gold};
+    k[3] = {160, 128, join(large({{32, 64}, {128, 64}}), small({{48, 16}, {112, 16}, {80, 48}, {80, 80}, {48, 112}, {112, 112}})),
+            small({{80, 48}, {80, 80}}), {{0, 29}, {0, 99}, {160, 29}, {160, 99}}, {}, olive, gold};
+    k[4] = {224, 128,
+            join(large({{32, 64}, {96, 64}, {128, 64}, {192, 64}}),
+                 small({{48, 16}, {112, 16}, {176, 16}, {48, 112}, {80, 112}, {144, 112}, {176, 112}})),
+            small({{80, 48}, {144, 48}, {112, 80}}),
+            {{0, 29}, {0, 99}, {80, 122}, {144, 122}, {224, 29}, {224, 99}}, {}, olive, cyan};
+    k[5] = {224, 128,
+            join(large({{32, 64}, {96, 64}, {128, 64}, {192, 64}}),
+                 small({{48, 16}, {112, 16}, {176, 16}, {48, 112}, {112, 112}, {176, 112}})),
+            small({{80, 48}, {144, 48}, {80, 80}, {144, 80}}),
+            {{0, 29}, {0, 99}, {112, 122}, {224, 29}, {224, 99}}, {}, olive, white};
+    k[6] = {224, 160,
+            join(large({{32, 64}, {96, 64}, {128, 64}, {192, 64}, {32, 96}, {96, 96}}),
+                 small({{48, 16}, {80, 16}, {144, 16}, {176, 16}, {48, 144}, {80, 144}, {144, 144}, {176, 144}})),
+            small({{112, 48}, {80, 80}, {144, 80}, {112, 112}}),
+            {{0, 29}, {0, 99}, {80, 154}, {144, 154}, {224, 29}, {224, 99}}, {}, bronze, cyan};
+    k[7] = {224, 160,
+            join(large({{64, 32}, {160, 32}, {64, 128}, {160, 128}}),
+                 small({{112, 16}, {16, 48}, {208, 48}, {48, 80}, {112, 80}, {176, 80}, {16, 112}, {208, 112}, {112, 144}})),
+            small({{112, 16}, {48, 80}, {112, 80}, {176, 80}, {112, 144}}),
+            {{0, 29}, {0, 131}, {80, 154}, {144, 154}, {224, 29}, {224, 131}}, {}, bronze, gold};
+    k[8] = {224, 160,
+            join(large({{32, 64}, {192, 64}, {64, 128}, {160, 128}}),
+                 small({{48, 16}, {112, 16}, {176, 16}, {80, 48}, {112, 48}, {144, 48}, {112, 80}, {16, 112}, {208, 112}})),
+            small({{80, 48}, {144, 48}, {48, 80}, {112, 80}, {176, 80}}),
+            {{0, 29}, {0, 131}, {80, 154}, {144, 154}, {224, 29}, {224, 131}}, {{0, 64}, {192, 64}}, violet, gold};
+    k[9] = {224, 160,
+            join(large({{32, 64}, {96, 64}, {192, 64}, {32, 96}, {128, 96}, {192, 96}}),
+                 small({{48, 16}, {112, 16}, {176, 16}, {144, 48}, {80, 112}, {48, 144}, {112, 144}, {176, 144}})),
+            small({{80, 48}, {144, 48}, {80, 80}, {144, 80}, {80, 112}, {144, 112}}),
+            {{0, 29}, {0, 131}, {112, 154}, {224, 29}, {224, 131}}, {{0, 64}, {192, 64}}, violet, cyan};
+    k[10] = {224, 160,
+             join(large({{32, 64}, {192, 64}, {32, 96}, {192, 96}}),
+                  small({{48, 16}, {112, 16}, {176, 16}, {80, 48}, {112, 48}, {144, 48}, {112, 80}, {80, 112},
+                         {112, 112}, {144, 112}, {48, 144}, {112, 144}, {176, 144}})),
+             small({{80, 48}, {144, 48}, {48, 80}, {112, 80}, {176, 80}, {80, 112}, {144, 112}}),
+             {{0, 29}, {0, 131}, {112, 154}, {224, 29}, {224, 131}}, {{0, 64}, {192, 64}}, violet, white};
+    k[11] = {256, 256,
+             join(large({{128, 32}, {128, 96}, {32, 128}, {96, 128}, {160, 128}, {224, 128}, {128, 160}, {128, 224}}),
+                  small({{80, 48}, {176, 48}, {48, 80}, {208, 80}, {48, 176}, {208, 176}, {80, 208}, {176, 208}})),
+             small({{112, 80}, {144, 80}, {80, 112}, {176, 112}, {80, 144}, {176, 144}, {112, 176}, {144, 176}}),
+             {{0, 93}, {0, 163}, {93, 0}, {163, 0}, {93, 256}, {163, 256}, {256, 93}, {256, 163}}, {}, crimson, gold};
+    k[12] = {256, 288,
+             join(large({{128, 32}, {64, 96}, {128, 96}, {192, 96}, {64, 192}, {128, 192}, {192, 192}, {128, 256}}),
+                  small({{80, 48}, {176, 48}, {16, 112}, {240, 112}, {16, 144}, {240, 144}, {16, 176}, {240, 176},
+                         {80, 240}, {176, 240}})),
+             small({{112, 80}, {144, 80}, {80, 112}, {176, 112}, {80, 176}, {176, 176}, {112, 208}, {144, 208}}),
+             {{0, 93}, {0, 195}, {93, 0}, {163, 0}, {93, 288}, {163, 288}, {256, 93}, {256, 195}},
+             {{0, 128}, {224, 128}}, crimson, cyan};
+    k[13] = {132, 96, small({{34, 16}, {66, 16}, {98, 16}, {34, 48}, {66, 48}, {98, 48}, {34, 80}, {98, 80}}),
+             small({{66, 48}}), {{35, 96}, {97, 96}}, {{50, 0}}, teal, white};
+    k[14] = {160, 128,
+             join(large({{32, 64}, {128, 64}}), small({{48, 16}, {80, 16}, {112, 16}, {80, 48}, {80, 80}, {48, 112}, {112, 112}})),
+             small({{80, 48}, {80, 80}}), {{0, 29}, {0, 99}, {160, 29}, {160, 99}}, {{64, 0}}, teal, gold};
+    k[15] = {228, 192,
+             join(large({{50, 32}, {178, 32}, {114, 64}, {50, 96}, {178, 96}}),
+                  small({{114, 16}, {82, 112}, {146, 112}, {82, 144}, {114, 144}, {146, 144}, {82, 176}, {146, 176}})),
+             join(small({{34, 16}, {66, 16}, {162, 16}, {194, 16}}),
+                  join(std::vector<Circle>{{114, 64, 32}}, small({{66, 80}, {162, 80}, {114, 144}}))),
+             {{0, 89}, {228, 89}, {35, 128}, {193, 128}, {83, 192}, {145, 192}}, {{18, 32}, {178, 32}}, dusk, gold};
+    k[16] = {320, 128,
+             join(large({{96, 32}, {160, 32}, {224, 32}, {32, 64}, {96, 64}, {224, 64}, {288, 64}}),
+                  small({{48, 16}, {272, 16}, {160, 80}, {48, 112}, {272, 112}})),
+             join(small({{80, 16}, {112, 16}, {208, 16}, {240, 16}}),
+                  join(std::vector<Circle>{{160, 32, 32}}, small({{112, 48}, {208, 48}, {160, 80}}))),
+             {{0, 29}, {320, 29}, {0, 99}, {320, 99}}, {}, dusk, cyan};
+    k[17] = {196, 224,
+             join(large({{50, 32}, {114, 32}, {146, 32}, {50, 96}, {114, 96}, {146, 96}, {50, 160}, {114, 160},
+                         {146, 160}, {50, 192}, {146, 192}}),
+                  small({{98, 208}})),
+             join(small({{98, 48}}),
+                  join(std::vector<Circle>{{98, 96, 32}},
+                       small({{66, 144}, {130, 144}, {66, 176}, {130, 176}, {66, 208}, {130, 208}}))),
+             {{0, 185}, {196, 185}, {98, 218}, {35, 224}, {161, 224}}, {{82, 0}}, dusk, white};
+    return k;
+}
+
+// How far inside the hull a point lies, and which body circle holds it most.
+struct HullSample {
+    float depth = -1e9f;
+    float second = -1e9f;
+    int best = -1;
+};
+
+HullSample sampleHull(const BossKind& kind, float x, float y) {
+    HullSample s;
+    for (size_t i = 0; i < kind.body.size(); ++i) {
+        const Circle& c = kind.body[i];
+        float d = c.r - std::hypot(x - c.x, y - c.y);
+        if (d > s.depth) {
+            s.second = s.depth;
+            s.depth = d;
+            s.best = int(i);
+        } else if (d > s.second) {
+            s.second = d;
+        }
+    }
+    return s;
+}
+
+void paintWeakPoint(Image& image, float cx, float cy, int radius, Rgb trim) {
+    float r = float(radius);
+    for (int y = int(cy - r - 1); y <= int(cy + r + 1); ++y)
+        for (int x = int(cx - r - 1); x <= int(cx + r + 1); ++x) {
+            float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+            float d = std::hypot(dx, dy);
+            if (d > r - 0.5f) continue;
+            Rgb c;
+            if (d > r - 3.5f) {
+                float light = std::clamp(0.6f - (dx + dy) / (2 * r), 0.15f, 1.0f);
+                c = scale(mix(trim, rgb(200, 200, 210), 0.4f), light);
+            } else if (d > r * 0.72f) {
+                c = rgb(30, 18, 30);
+            } else {
+                float t = d / (r * 0.72f);
+                c = mix(rgb(255, 250, 200), rgb(255, 130, 30), std::min(1.0f, t * 1.4f));
+                c = mix(c, rgb(190, 20, 40), std::clamp((t - 0.55f) * 2.2f, 0.0f, 1.0f));
+                if (radius >= 32) {
+                    // An iris of eight vanes around the core.
+                    float a = std::atan2(dy, dx);
+                    float vane = std::fmod(a + 7 * 3.14159265f, 3.14159265f / 4);
+                    if (t > 0.45f && vane < 0.06f) c = scale(c, 0.45f);
+                }
+            }
+            setPixel(image, x, y, c);
+        }
+    fillCircle(image, cx - r * 0.28f, cy - r * 0.3f, r * 0.16f, rgb(255, 255, 255));
+}
+
+Image bossImage(const BossKind& kind, int index) {
+    Image image = makeImage(kind.width, kind.height);
+    for (int y = 0; y < kind.height; ++y)
+        for (int x = 0; x < kind.width; ++x) {
+            float px = x + 0.5f, py = y + 0.5f;
+            HullSample s = sampleHull(kind, px, py);
+            if (s.depth < 0) continue;
+            const Circle& c = kind.body[s.best];
+            float nx = (px - c.x) / c.r, ny = (py - c.y) / c.r;
+            float nz = std::sqrt(std::max(0.0f, 1 - nx * nx - ny * ny));
+            float light = std::clamp(-0.55f * nx - 0.6f * ny + 0.58f * nz, 0.0f, 1.0f);
+            float plate = fractalTileNoise(px / 24.0f, py / 24.0f, 64, 3, 31 + index);
+            Rgb base = mix(scale(kind.hull, 0.75f), kind.hull, plate);
+            Rgb colour = mix(scale(base, 0.3f), mix(base, rgb(255, 255, 255), 0.25f), light);
+            // Seams where two body pods meet, and the pods' inner rings.
+            if (s.second > -1 && s.depth - s.second < 1.2f) colour = scale(colour, 0.35f);
+            float ring = std::abs(s.depth - c.r * 0.3f);
+            if (c.r == 32 && ring < 0.8f) colour = mix(colour, kind.trim, 0.5f);
+            // Panel lines on a 16-pixel grid.
+            if ((x % 16 == 0 || y % 16 == 0) && s.depth > 3) colour = scale(colour, 0.82f);
+            if (s.depth < 1.3f) colour = rgb(12, 10, 24);
+            setPixel(image, x, y, colour);
+        }
+    // Guns at the muzzles, pointing out of the box.
+    for (const Point& m : kind.muzzles) {
+        float dx = 0, dy = 0;
+        if (m.x <= 0) dx = -1;
+        else if (m.x >= kind.width) dx = 1;
+        else if (m.y >= kind.height - 10) dy = 1;
+        else if (m.y <= 0) dy = -1;
+        else dy = 1;
+        float len = 14;
+        float sx = std::clamp(m.x, 1.0f, float(kind.width - 1)), sy = std::clamp(m.y, 1.0f, float(kind.height - 1));
+        drawLine(image, sx - dx * len, sy - dy * len, sx - dx * 2, sy - dy * 2, 7, rgb(16, 14, 26));
+        drawLine(image, sx - dx * len, sy - dy * len, sx - dx * 2, sy - dy * 2, 4.5f, scale(kind.trim, 0.7f));
+        fillCircle(image, sx - dx * len, sy - dy * len, 4.5f, scale(kind.hull, 0.6f));
+    }
+    // Chain fittings at the anchors.
+    for (const Point& a : kind.anchors) {
+        float ax = std::clamp(a.x + 6, 6.0f, float(kind.width - 7)), ay = std::clamp(a.y + 6, 6.0f, float(kind.height - 7));
+        fillCircle(image, ax, ay, 6, rgb(16, 14, 26));
+        fillCircle(image, ax, ay, 5, kind.trim);
+        fillCircle(image, ax, ay, 2.2f, rgb(30, 20, 30));
+    }
+    for (const Circle& w : kind.weakPoints) paintWeakPoint(image, float(w.x), float(w.y), w.r, kind.trim);
+    return image;
+}
+
+// Drawn over a destroyed large weak point, centred on it (64 x 64).
+Image tessvane() {
+    Image image = makeImage(64, 64);
+    Random random(5);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            float dx = x + 0.5f - 32, dy = y + 0.5f - 32;
+            float d = std::hypot(dx, dy);
+            float n = fractalTileNoise(x / 8.0f, y / 8.0f, 16, 3, 9);
+            if (d > 29 + 3 * n) continue;
+            Rgb c = mix(rgb(50, 44, 52), rgb(95, 85, 90), n);
+            if (d < 23) c = mix(rgb(22, 16, 22), rgb(48, 34, 36), n);
+            if (d < 10) c = mix(rgb(255, 200, 90), rgb(140, 30, 20), d / 10);
+            setPixel(image, x, y, c);
+        }
+    for (int i = 0; i < 10; ++i) {
+        float a = random.range(0, 6.2831853f);
+        float r1 = random.range(18, 27);
+        drawLine(image, 32 + 9 * std::cos(a), 32 + 9 * std::sin(a), 32 + r1 * std::cos(a), 32 + r1 * std::sin(a), 1.3f,
+                 rgb(255, 120, 40));
+    }
+    for (int i = 0; i < 8; ++i) {
+        float a = 0.4f + i * 0.785398f;
+        drawLine(image, 32 + 23 * std::cos(a), 32 + 23 * std::sin(a), 32 + 28 * std::cos(a), 32 + 28 * std::sin(a),
+                 3, rgb(130, 120, 140));
+    }
+    outlineSolid(image, 0, 0, 64, 64, rgb(10, 8, 20));
+    return image;
+}
+
+}  // namespace
+
+bool writeBossPictures(const std::string& folder) {
+    std::vector<BossKind> kinds = bossKinds();
+    bool ok = true;
+    for (int k = 1; k <= 17; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/Boss%02d.bmp", k);
+        ok = writeBmp(folder + name, bossImage(kinds[k], k)) && ok;
+    }
+    return writeBmp(folder + "/Tessvane.bmp", tessvane()) && ok;
+}
