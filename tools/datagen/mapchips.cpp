@@ -918,6 +918,7 @@ void paintCompound(const Cell& cell, const Look& look, int variant) {
             Rgb c = scale(base, tone * (0.95f + 0.08f * tileNoise(x / 4.0f, y / 4.0f, 8, 3)));
             if (lx == 0 || ly == 0) c = scale(base, 0.6f);
             else if (lx == 1 || ly == 1) c = mix(c, rgb(255, 255, 255), 0.07f);
+            else if (lx == 15 || ly == 15) c = scale(c, 0.8f);
             if ((lx == 4 || lx == 11) && (ly == 4 || ly == 11)) c = mix(base, look.metal, 0.3f);
             cell.set(x, y, c);
         }
@@ -1064,7 +1065,7 @@ void paintTarget(const Cell& cell, const Look& look, int code, const std::vector
     else if (code <= 19) paintPairHalf(cell, look, look.targetAccent[(code - 10) / 2], code % 2 == 1);
     else if (code <= 24) paintArmoured(cell, look, look.targetAccent[code - 20]);
     else if (code <= 44) paintBuildingQuarter(cell, buildings[(code - 25) / 4], (code - 25) % 4);
-    else if (code <= 50) paintCarrier(cell, look, look.targetAccent[(code - 45) % 5]);
+    else if (code <= 50) paintCarrier(cell, look, code == 50 ? rgb(255, 255, 255) : look.targetAccent[code - 45]);
     else if (code == 51) paintPanel(cell, 0, true);
     else if (code <= 61) paintPanel(cell, code - 52, false);
     else if (code == 62) paintHeavy(cell, look);

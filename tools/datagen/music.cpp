@@ -310,7 +310,9 @@ void playNote(StereoBuffer& buffer, const Note& note, double secondsPerBeat, boo
             break;
         }
         }
-        v *= note.volume;
+        // Every voice starts with a ramp of a millisecond and a half, so that
+        // no onset clicks, the one at the loop's start included.
+        v *= note.volume * std::min(1.0f, t / 0.0015f);
         size_t i = first + k;
         if (wrap) i %= frames;
         else if (i >= frames) break;

@@ -1,0 +1,63 @@
+// The generator writes the same bytes every time, so a build's Data folder
+// never changes unless the generator does.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::map<std::string, std::vector<char>> readFolder(const fs::path& data) {
+    std::map<std::string, std::vector<char>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        if (!entry.is_regular_file()) continue;
+        std::string name = fs::relative(entry.path(), data).generic_string();
+        if (name.rfind("Dat/", 0) == 0 || name[0] == '.') continue;  // the game's own files, build stamps
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[name] = std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
+fs::path runGenerator(const std::string& label) {
+    fs::path folder = fs::temp_directory_path() / ("korvath_data_" + label + "_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::string command = std::string("\"") + KORVATH_DATAGEN + "\" \"" + folder.string() + "\"";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return folder;
+}
+
+TEST(DataGenerator, TwoRunsWriteIdenticalFilesAndMatchTheBuild) {
+    fs::path first = runGenerator("first");
+    fs::path second = runGenerator("second");
+    auto a = readFolder(first / "Data");
+    auto b = readFolder(second / "Data");
+    EXPECT_EQ(a.size(), size_t(46 + 9 + 11));
+    ASSERT_EQ(a.size(), b.size());
+    for (const auto& [name, bytes] : a) {
+        ASSERT_TRUE(b.count(name)) << name;
+        EXPECT_TRUE(bytes == b.at(name)) << name << " differs between runs";
+    }
+    auto built = readFolder(fs::path(KORVATH_BINARY_DIR) / "Data");
+    for (const auto& [name, bytes] : a) {
+        ASSERT_TRUE(built.count(name)) << name << " missing from the build's Data folder";
+        EXPECT_TRUE(bytes == built.at(name)) << name << " in the build differs from a fresh run";
+    }
+    fs::remove_all(first);
+    fs::remove_all(second);
+}
+
+TEST(DataGenerator, RefusesAMissingOutputFolderArgument) {
+    std::string command = std::string("\"") + KORVATH_DATAGEN + "\" > /dev/null 2>&1";
+    EXPECT_NE(std::system(command.c_str()), 0);
+}
+
+}  // namespace
