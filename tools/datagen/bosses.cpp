@@ -184,13 +184,71 @@ void paintWeakPoint(Image& image, float cx, float cy, int radius, Rgb trim) {
     fillCircle(image, cx - r * 0.28f, cy - r * 0.3f, r * 0.16f, rgb(255, 255, 255));
 }
 
+struct Strut {
+    Point a, b;
+};
+
+// Beams that tie neighbouring pods, and pods to the weak points between
+// them, into one machine. They are narrow, so the outline still follows the
+// body circles that hurt the ship.
+std::vector<Strut> struts(const BossKind& kind) {
+    std::vector<Strut> out;
+    const std::vector<Circle>& body = kind.body;
+    for (size_t i = 0; i < body.size(); ++i)
+        for (size_t j = i + 1; j < body.size(); ++j) {
+            float d = std::hypot(float(body[i].x - body[j].x), float(body[i].y - body[j].y));
+            if (d > body[i].r + body[j].r && d <= body[i].r + body[j].r + 44)
+                out.push_back({{float(body[i].x), float(body[i].y)}, {float(body[j].x), float(body[j].y)}});
+        }
+    for (const Circle& w : kind.weakPoints) {
+        if (sampleHull(kind, float(w.x), float(w.y)).depth > 0) continue;
+        // Mount a free-standing weak point on its two nearest pods.
+        std::vector<std::pair<float, size_t>> near;
+        for (size_t i = 0; i < body.size(); ++i)
+            near.push_back({std::hypot(float(body[i].x - w.x), float(body[i].y - w.y)), i});
+        std::sort(near.begin(), near.end());
+        for (size_t k = 0; k < std::min<size_t>(2, near.size()); ++k)
+            out.push_back({{float(w.x), float(w.y)}, {float(body[near[k].second].x), float(body[near[k].second].y)}});
+    }
+    return out;
+}
+
+float strutDepth(const std::vector<Strut>& list, float x, float y, float halfWidth, float* along) {
+    float best = -1e9f;
+    for (const Strut& s : list) {
+        float dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
+        float len2 = dx * dx + dy * dy;
+        float t = std::clamp(((x - s.a.x) * dx + (y - s.a.y) * dy) / len2, 0.0f, 1.0f);
+        float ex = x - s.a.x - t * dx, ey = y - s.a.y - t * dy;
+        // Signed offset across the beam: negative on its upper-left side.
+        float len = std::sqrt(len2);
+        float across = (ex * -dy + ey * dx) / len;
+        float depth = halfWidth - std::sqrt(ex * ex + ey * ey);
+        if (depth > best) {
+            best = depth;
+            if (along) *along = (-dy - dx) > 0 ? across : -across;
+        }
+    }
+    return best;
+}
+
 Image bossImage(const BossKind& kind, int index) {
     Image image = makeImage(kind.width, kind.height);
+    std::vector<Strut> beams = struts(kind);
     for (int y = 0; y < kind.height; ++y)
         for (int x = 0; x < kind.width; ++x) {
             float px = x + 0.5f, py = y + 0.5f;
             HullSample s = sampleHull(kind, px, py);
-            if (s.depth < 0) continue;
+            if (s.depth < 0) {
+                float across = 0;
+                float d = strutDepth(beams, px, py, 6.0f, &across);
+                if (d < 0) continue;
+                Rgb beam = mix(scale(kind.hull, 0.35f), scale(kind.hull, 0.8f), std::clamp(0.5f - across / 8, 0.0f, 1.0f));
+                if (d < 1.2f) beam = rgb(12, 10, 24);
+                else if (std::abs(across) < 0.7f) beam = mix(beam, kind.trim, 0.45f);
+                setPixel(image, x, y, beam);
+                continue;
+            }
             const Circle& c = kind.body[s.best];
             float nx = (px - c.x) / c.r, ny = (py - c.y) / c.r;
             float nz = std::sqrt(std::max(0.0f, 1 - nx * nx - ny * ny));

@@ -1024,9 +1024,9 @@ void paintLinkStrip(const Cell& cell, const Look& look, const Chip& chip) {
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             float d = barDistance(chip.connect, x + 0.5f, y + 0.5f);
-            if (d > 6) continue;
-            Rgb c = d > 5 ? rgb(16, 12, 20) : mix(rgb(150, 120, 170), rgb(70, 50, 90), d / 5);
-            if (d < 1.5f) c = chip.variant ? rgb(255, 120, 180) : rgb(120, 240, 255);
+            if (d > 8) continue;
+            Rgb c = d > 7 ? rgb(16, 12, 20) : mix(rgb(170, 140, 190), rgb(70, 50, 90), d / 7);
+            if (d < 2.2f) c = chip.variant ? rgb(255, 120, 180) : rgb(120, 240, 255);
             cell.set(x, y, c);
         }
 }
