@@ -213,10 +213,23 @@ void openAudio() {
     if (kit.audio != 0) SDL_PauseAudioDevice(kit.audio, 0);
 }
 
-void choosePacing() {
+// The graphics card is worth its weight only for vsync: on a display that
+// runs at 60 Hz the frame goes out through an accelerated renderer that
+// waits for the vertical blank. Elsewhere the frame is copied straight into
+// the window (no graphics driver loaded at all) and the limiter paces it.
+void createRenderer() {
     int rate = displayRefreshRate();
-    kit.vsync = rate >= 59 && rate <= 61 && SDL_RenderSetVSync(kit.renderer, 1) == 0;
-    if (!kit.vsync && kit.renderer != nullptr) SDL_RenderSetVSync(kit.renderer, 0);
+    if (rate >= 59 && rate <= 61) {
+        kit.renderer = SDL_CreateRenderer(kit.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        SDL_RendererInfo info;
+        kit.vsync = kit.renderer != nullptr && SDL_GetRendererInfo(kit.renderer, &info) == 0 &&
+                    (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    if (kit.renderer == nullptr) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        kit.renderer = SDL_CreateRenderer(kit.window, -1, SDL_RENDERER_SOFTWARE);
+        kit.vsync = false;
+    }
     kit.limiter = !kit.vsync;
     kit.nextFrame = Clock::now();
     kit.vsyncCheckStart = Clock::now();
@@ -291,8 +304,7 @@ int InitializeKit() {
                                   KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT,
                                   SDL_WINDOW_SHOWN | (kit.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP));
     if (kit.window == nullptr) return failStartup(std::string("cannot open the window: ") + SDL_GetError());
-    kit.renderer = SDL_CreateRenderer(kit.window, -1, SDL_RENDERER_ACCELERATED);
-    if (kit.renderer == nullptr) kit.renderer = SDL_CreateRenderer(kit.window, -1, SDL_RENDERER_SOFTWARE);
+    createRenderer();
     if (kit.renderer == nullptr) return failStartup(std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_RenderSetLogicalSize(kit.renderer, KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT);
     kit.texture = SDL_CreateTexture(kit.renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -310,7 +322,9 @@ int InitializeKit() {
     kit.minimised = false;
     kit.silentStart = Clock::now();
     kit.silentSamples = 0;
-    choosePacing();
+    kit.nextFrame = Clock::now();
+    kit.vsyncCheckStart = Clock::now();
+    kit.vsyncCheckFrames = 0;
     // Seeded once, from the millisecond clock.
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
     coreSeedRandom(static_cast<uint32_t>(ms.count()));
