@@ -153,15 +153,17 @@ std::vector<Note> compose(const Song& song) {
         // Pad: the chord held through the bar.
         if (song.pad)
             for (int k = 0; k < 3; ++k)
-                notes.push_back({b0, 4.0, pitchOf(song, chord + 2 * k, 4), 0.28f, PAD});
+                notes.push_back({b0, 4.0, pitchOf(song, chord + 2 * k, 3), 0.28f, PAD});
         // Arpeggio: sixteenths up and down the chord.
         if (song.arpeggio)
             for (int s = 0; s < 16; ++s) {
                 static const int order[8] = {0, 2, 4, 7, 9, 7, 4, 2};
-                notes.push_back({b0 + s * 0.25, 0.2, pitchOf(song, chord + order[s % 8], 5), 0.22f, ARP});
+                notes.push_back({b0 + s * 0.25, 0.2, pitchOf(song, chord + order[s % 8], song.leadOctave), 0.2f, ARP});
             }
         // Bass.
-        float root = pitchOf(song, chord, 2), fifth = pitchOf(song, chord + 4, 2);
+        // The bass stays between E1 and D2 or so, whatever the key.
+        int bassOctave = song.root < 55 ? 3 : 2;
+        float root = pitchOf(song, chord, bassOctave), fifth = pitchOf(song, chord + 4, bassOctave);
         switch (song.bass) {
         case 0: notes.push_back({b0, 3.9, root, 0.7f, BASS}); break;
         case 1:
@@ -418,17 +420,17 @@ std::vector<Note> gameOverNotes(const Song& song) {
 std::vector<Song> songs() {
     std::vector<Song> s;
     // Title: bright and heroic.
-    s.push_back({"kv_mu01.ogg", 126, 62, MIXOLYDIAN, {0, 6, 3, 4}, 16, true, 0, 2, 1, true, true, LEAD, 5, 101, 0.5f});
+    s.push_back({"kv_mu01.ogg", 126, 62, MIXOLYDIAN, {0, 6, 3, 4}, 16, true, 0, 2, 1, true, true, LEAD, 4, 101, 0.5f});
     // Menus: calm.
-    s.push_back({"kv_mu02.ogg", 96, 57, DORIAN, {0, 3, 5, 4}, 12, true, 0, 1, 0, false, true, BELL, 5, 202, 0.3f});
+    s.push_back({"kv_mu02.ogg", 96, 57, DORIAN, {0, 3, 5, 4}, 12, true, 0, 1, 0, false, true, BELL, 4, 202, 0.3f});
     // Play, weapon level 0: driving, in minor.
-    s.push_back({"kv_mu03.ogg", 138, 57, MINOR, {0, 5, 6, 0, 0, 5, 3, 4}, 16, true, 0, 2, 2, false, true, LEAD, 5, 303, 0.5f});
+    s.push_back({"kv_mu03.ogg", 138, 57, MINOR, {0, 5, 6, 0, 0, 5, 3, 4}, 16, true, 0, 2, 2, false, true, LEAD, 4, 303, 0.5f});
     // Play, weapon level 1 or 2: more drive.
-    s.push_back({"kv_mu04.ogg", 146, 59, DORIAN, {0, 6, 5, 6}, 16, true, 0, 3, 2, true, true, LEAD, 5, 404, 0.6f});
+    s.push_back({"kv_mu04.ogg", 146, 59, DORIAN, {0, 6, 5, 6}, 16, true, 0, 3, 2, true, true, LEAD, 4, 404, 0.6f});
     // Play, weapon level 3: at full power.
-    s.push_back({"kv_mu05.ogg", 154, 60, MIXOLYDIAN, {0, 6, 3, 0, 5, 6, 4, 4}, 16, true, 0, 3, 3, true, true, LEAD, 5, 505, 0.75f});
+    s.push_back({"kv_mu05.ogg", 154, 60, MIXOLYDIAN, {0, 6, 3, 0, 5, 6, 4, 4}, 16, true, 0, 3, 3, true, true, LEAD, 4, 505, 0.75f});
     // Burst: frantic.
-    s.push_back({"kv_mu06.ogg", 172, 62, MINOR, {0, 6, 5, 4}, 16, true, 0, 4, 3, true, false, LEAD, 5, 606, 0.8f});
+    s.push_back({"kv_mu06.ogg", 172, 62, MINOR, {0, 6, 5, 4}, 16, true, 0, 4, 3, true, false, LEAD, 4, 606, 0.8f});
     // Boss: dark and heavy.
     s.push_back({"kv_mu07.ogg", 150, 52, PHRYGIAN, {0, 1, 0, 6}, 16, true, 0, 4, 2, true, true, LEAD, 5, 707, 0.6f});
     // Stage clear and game over: written out, played once.
