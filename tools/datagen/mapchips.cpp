@@ -49,7 +49,8 @@ struct Chip {
     uint8_t open = 0;     // sides where the land or floor ends (Land, Wall)
     uint8_t notches = 0;  // corners open diagonally only (Land, Wall)
     uint8_t connect = 0;  // sides a bar or housing runs on to (RingBar, Housing, LinkStrip)
-    int inside = 0;       // RingBar: the side of the outline's inner area, as a quarter turn index
+    int insideX = 0;      // RingBar: toward the outline's inner area, -1, 0 or 1 on each axis
+    int insideY = 0;
     bool concave = false; // RingBar: a corner turned inside out
 };
 
@@ -74,6 +75,13 @@ Chip bar(Role role, int variant, uint8_t connect, bool concave = false) {
     c.variant = variant;
     c.connect = connect;
     c.concave = concave;
+    // A corner's inner area lies between its two arms; a concave corner's
+    // lies outside them.
+    if (connect == (E | S)) c.insideX = 1, c.insideY = 1;
+    if (connect == (W | S)) c.insideX = -1, c.insideY = 1;
+    if (connect == (N | E)) c.insideX = 1, c.insideY = -1;
+    if (connect == (N | W)) c.insideX = -1, c.insideY = -1;
+    if (concave) c.insideX = -c.insideX, c.insideY = -c.insideY;
     return c;
 }
 
@@ -83,7 +91,14 @@ Chip bar(Role role, int variant, uint8_t connect, bool concave = false) {
 void ringBlock(std::array<Chip, 256>& table, Role role, int firstCode, int variant) {
     const uint8_t joins[9] = {E | S, E | W, W | S, N | S, N | E | S | W, N | S, N | E, E | W, N | W};
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) table[firstCode + 16 * r + c] = bar(role, variant, joins[3 * r + c]);
+        for (int c = 0; c < 3; ++c) {
+            Chip& chip = table[firstCode + 16 * r + c];
+            chip = bar(role, variant, joins[3 * r + c]);
+            // Each side faces the middle of the block: a ring's top side has
+            // its inner area below it, its left side to its right.
+            chip.insideX = 1 - c;
+            chip.insideY = 1 - r;
+        }
 }
 
 // Terrain roles of the first sheet (stages 1 to 15).
@@ -532,14 +547,7 @@ float barDistance(uint8_t connect, float x, float y) {
 void paintRingBar(const Cell& cell, const Look& look, const Chip& chip, bool onYard, uint32_t seed) {
     Rgb colour = look.ring[chip.variant];
     // The side of the bar that faces the outline's inside.
-    float ix = 0, iy = 0;
-    if ((chip.connect & (E | W)) == (E | W) && !(chip.connect & (N | S))) iy = chip.concave ? -1 : 1;
-    if ((chip.connect & (N | S)) == (N | S) && !(chip.connect & (E | W))) ix = 1;
-    if (chip.connect == (E | S)) ix = iy = 1;
-    if (chip.connect == (W | S)) ix = -1, iy = 1;
-    if (chip.connect == (N | E)) ix = 1, iy = -1;
-    if (chip.connect == (N | W)) ix = iy = -1;
-    if (chip.concave) ix = -ix, iy = -iy;
+    float ix = float(chip.insideX), iy = float(chip.insideY);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             float px = x + 0.5f, py = y + 0.5f;
@@ -563,7 +571,8 @@ void paintRingBar(const Cell& cell, const Look& look, const Chip& chip, bool onY
                 if (d > 6.3f) bar = rgb(24, 22, 30);
                 // A glowing line on the inner flank.
                 float inner = sx * ix + sy * iy;
-                if (inner > 3.0f && inner < 4.6f && d < 6.3f) bar = mix(bar, rgb(255, 255, 220), 0.55f);
+                if (inner > 2.2f && inner < 5.0f && d < 6.3f) bar = mix(bar, rgb(255, 255, 225), 0.75f);
+                else if (inner < -2.2f && d < 6.3f) bar = scale(bar, 0.72f);
                 c = bar;
             } else if (d < 9.0f) {
                 c = scale(c, 0.6f);  // the bar's shadow on the ground
