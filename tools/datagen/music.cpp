@@ -112,17 +112,22 @@ std::vector<PhraseNote> makePhrase(const Song& song, int firstBar, Random& rando
     if (!notes.empty()) {
         PhraseNote& last = notes.back();
         int chord = chordAt(song, firstBar + 1);
-        last.degree = answer ? nearestChordTone(7, chord == 0 ? 0 : chord) : nearestChordTone(last.degree, chord);
+        last.degree = nearestChordTone(answer ? 7 : last.degree, chord);
         last.length = std::max(last.length, 2);
     }
     return notes;
 }
 
+// A phrase may come back over other chords than it was written on: its
+// notes on the beat move to the nearest tone of the chord they now meet.
 void addPhrase(std::vector<Note>& out, const Song& song, const std::vector<PhraseNote>& phrase, int bar,
                float volume) {
-    for (const PhraseNote& n : phrase)
-        out.push_back({bar * 4.0 + n.step * 0.5, n.length * 0.5 * 0.92, pitchOf(song, n.degree, song.leadOctave),
+    for (const PhraseNote& n : phrase) {
+        int degree = n.degree;
+        if (n.step % 4 == 0) degree = nearestChordTone(degree, chordAt(song, bar + n.step / 8));
+        out.push_back({bar * 4.0 + n.step * 0.5, n.length * 0.5 * 0.92, pitchOf(song, degree, song.leadOctave),
                        volume, song.lead});
+    }
 }
 
 std::vector<Note> compose(const Song& song) {
