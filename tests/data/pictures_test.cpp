@@ -110,6 +110,11 @@ TEST_F(Pictures, EveryWholeImageLoadsAndFitsWhereTheGameDrawsIt) {
         EXPECT_GE(h, image.minHeight);
         EXPECT_LE(h, image.maxHeight);
         EXPECT_GT(shownShare(handle), 0.02) << "the picture is empty";
+        // The scenes draw their backgrounds with the transparency flag (all
+        // but the title): a background must have no see-through holes.
+        if (std::string(image.name).rfind("Scene", 0) == 0) {
+            EXPECT_EQ(shownShare(handle), 1.0);
+        }
     }
 }
 

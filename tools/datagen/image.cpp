@@ -271,6 +271,8 @@ bool glyphOn(const Glyph* g, int col, int row) {
 
 }  // namespace
 
+bool fontPixel(char c, int col, int row) { return glyphOn(findGlyph(c), col, row); }
+
 float textWidth(const std::string& text, float height, const TextStyle& style) {
     if (text.empty()) return 0;
     float unit = height / 7.0f;

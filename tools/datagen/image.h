@@ -65,6 +65,9 @@ void drawText(Image& image, float x, float y, float height, const std::string& t
 void drawTextCentered(Image& image, float centreX, float y, float height, const std::string& text,
                       const TextStyle& style);
 
+// Whether the 5 x 7 font sets pixel (col, row) of character c.
+bool fontPixel(char c, int col, int row);
+
 // Writes the canvas as a bottom-up 24-bit BMP; unsolid pixels become (0, 0, 0)
 // and solid ones never do.
 bool writeBmp(const std::string& path, const Image& image);

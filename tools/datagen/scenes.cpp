@@ -81,9 +81,119 @@ void paintPlanet(Image& image, float cx, float cy, float r, Rgb lit, Rgb dark, u
         }
 }
 
+// A see-through panel over an opaque background, with a lit top edge.
+void shadePanel(Image& image, int x, int y, int w, int h, Rgb colour, float alpha) {
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) {
+            float fade = std::min(1.0f, std::min(i - x + 1, x + w - i) / 12.0f);
+            blendPixel(image, i, j, colour, alpha * fade);
+        }
+    for (int i = x; i < x + w; ++i) {
+        float fade = std::min(1.0f, std::min(i - x + 1, x + w - i) / 24.0f);
+        blendPixel(image, i, y, rgb(120, 170, 255), 0.5f * fade);
+    }
+}
+
+// Box blur along rows and then columns, `radius` samples each way.
+void blur(std::vector<float>& field, int w, int h, int radius) {
+    std::vector<float> tmp(field.size());
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float sum = 0;
+                int n = 0;
+                for (int k = -radius; k <= radius; ++k) {
+                    int xx = pass == 0 ? x + k : x, yy = pass == 0 ? y : y + k;
+                    if (xx < 0 || yy < 0 || xx >= w || yy >= h) {
+                        ++n;
+                        continue;
+                    }
+                    sum += field[size_t(yy) * w + xx];
+                    ++n;
+                }
+                tmp[size_t(y) * w + x] = sum / n;
+            }
+        field.swap(tmp);
+    }
+}
+
+// The title's logo: the game's pixel letters with their corners rounded,
+// lit as raised metal, outlined and glowing.
+void drawLogo(Image& image, const std::string& text, float centreX, float top, float height) {
+    const int ss = 3;  // samples per pixel
+    float unit = height / 7.0f;
+    float advance = unit * 6.3f;
+    float width = advance * text.size() - unit * 1.3f;
+    int pad = 24;
+    int w = int(width) + 2 * pad, h = int(height) + 2 * pad;
+    int sw = w * ss, sh = h * ss;
+    float left = centreX - width / 2 - pad, up = top - pad;
+    std::vector<float> shape(size_t(sw) * sh, 0.0f);
+    for (int y = 0; y < sh; ++y)
+        for (int x = 0; x < sw; ++x) {
+            float px = (x + 0.5f) / ss - pad, py = (y + 0.5f) / ss - pad;
+            if (px < 0 || py < 0 || py >= height) continue;
+            int index = int(px / advance);
+            if (index >= int(text.size())) continue;
+            float lx = (px - index * advance) / unit, ly = py / unit;
+            char c = text[size_t(index)];
+            int col = int(lx), row = int(ly);
+            bool on = fontPixel(c, col, row);
+            // Diagonal strokes: pixels that touch only at a corner are
+            // joined by a bar, so K, V and A keep solid strokes.
+            for (int r = row - 1; r <= row && !on; ++r)
+                for (int q = col - 1; q <= col && !on; ++q)
+                    for (int dir = 0; dir < 2 && !on; ++dir) {
+                        int ax = q + dir, bx = q + 1 - dir;  // from (ax, r) to (bx, r + 1)
+                        if (!fontPixel(c, ax, r) || !fontPixel(c, bx, r + 1)) continue;
+                        if (fontPixel(c, bx, r) || fontPixel(c, ax, r + 1)) continue;
+                        float x0 = ax + 0.5f, y0 = r + 0.5f, dx = float(bx - ax), dy = 1.0f;
+                        float tt = std::clamp(((lx - x0) * dx + (ly - y0) * dy) / 2.0f, 0.0f, 1.0f);
+                        float ex = lx - x0 - tt * dx, ey = ly - y0 - tt * dy;
+                        if (ex * ex + ey * ey < 0.5f * 0.5f) on = true;
+                    }
+            if (on) shape[size_t(y) * sw + x] = 1.0f;
+        }
+    std::vector<float> round = shape, height2 = shape;
+    blur(round, sw, sh, int(unit * 0.35f * ss));
+    blur(height2, sw, sh, int(unit * 0.8f * ss));
+    std::vector<float> glow = round;
+    blur(glow, sw, sh, int(unit * 1.2f * ss));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float cover = 0, halo = 0, hx = 0, hy = 0, rim = 0;
+            for (int j = 0; j < ss; ++j)
+                for (int i = 0; i < ss; ++i) {
+                    int sx = x * ss + i, sy = y * ss + j;
+                    size_t at = size_t(sy) * sw + sx;
+                    cover += round[at] > 0.5f ? 1.0f : 0.0f;
+                    rim += round[at] > 0.08f ? 1.0f : 0.0f;
+                    halo += glow[at];
+                    if (sx > 0 && sx < sw - 1) hx += height2[at + 1] - height2[at - 1];
+                    if (sy > 0 && sy < sh - 1) hy += height2[at + sw] - height2[at - sw];
+                }
+            float n = float(ss * ss);
+            cover /= n;
+            rim /= n;
+            halo /= n;
+            int ix = int(left) + x, iy = int(up) + y;
+            if (halo > 0.01f) blendPixel(image, ix, iy, rgb(60, 140, 255), std::min(0.85f, halo * 1.6f));
+            if (rim > 0.3f) setPixel(image, ix, iy, rgb(14, 10, 40));
+            if (cover <= 0) continue;
+            float t = std::clamp((y - pad) / height, 0.0f, 1.0f);
+            Rgb base = t < 0.5f ? mix(rgb(255, 252, 220), rgb(255, 200, 70), t * 2)
+                                : mix(rgb(255, 140, 30), rgb(200, 50, 20), (t - 0.5f) * 2);
+            float light = std::clamp(0.6f - (hx + hy) * 2.2f, 0.2f, 1.3f);
+            Rgb c = light > 1 ? mix(base, rgb(255, 255, 255), light - 1) : scale(base, 0.35f + 0.65f * light);
+            if (std::abs(t - 0.5f) < 0.02f) c = mix(c, rgb(255, 255, 255), 0.5f);
+            blendPixel(image, ix, iy, c, cover);
+        }
+}
+
 // A bevelled frame, as the menus draw around their rows and numbers.
 void panelFrame(Image& image, int x, int y, int w, int h, Rgb edge) {
-    ditherPanel(image, x + 2, y + 2, w - 4, h - 4, rgb(16, 24, 60));
+    for (int j = y + 2; j < y + h - 2; ++j)
+        for (int i = x + 2; i < x + w - 2; ++i) blendPixel(image, i, j, rgb(10, 16, 50), 0.6f);
     frameRect(image, x, y, w, h, scale(edge, 0.55f));
     frameRect(image, x + 1, y + 1, w - 2, h - 2, edge);
     for (int i = x + 2; i < x + w - 2; ++i) setPixel(image, i, y + 2, scale(edge, 0.5f));
@@ -114,25 +224,13 @@ bool save(const std::string& folder, const char* name, const Image& image) {
 Image titleScene() {
     Image image = sceneBase(11);
     paintPlanet(image, 520, 470, 210, rgb(90, 170, 200), rgb(30, 50, 110), 5);
-    paintPlanet(image, 92, 118, 26, rgb(230, 170, 120), rgb(110, 50, 60), 9);
-    // The logo.
-    TextStyle logo = style(rgb(255, 250, 200), rgb(255, 110, 30), 3.0f);
-    logo.spacing = 1.3f;
-    float w = textWidth("KORVATH", 70, logo);
-    for (int i = 0; i < 3; ++i) {
-        TextStyle glow = logo;
-        glow.top = glow.bottom = rgb(40, 90, 200);
-        glow.outline = rgb(30, 60, 150);
-        glow.outlineWidth = 5.0f - i;
-        glow.shadow = false;
-        if (i == 0) drawText(image, 320 - w / 2, 56, 70, "KORVATH", glow);
-    }
-    drawText(image, 320 - w / 2, 56, 70, "KORVATH", logo);
+    paintPlanet(image, 596, 176, 20, rgb(230, 170, 120), rgb(110, 50, 60), 9);
+    drawLogo(image, "KORVATH", 320, 50, 74);
     drawTextCentered(image, 320, 146, 12, "VERTICAL ASSAULT", CYAN);
     const char* items[5] = {"START", "STAGE SELECT", "HIGH SCORE", "CONFIG", "EXIT"};
     for (int i = 0; i < 5; ++i) {
         int y = 209 + 40 * i;
-        ditherPanel(image, 190, y + 1, 250, 22, rgb(12, 18, 50));
+        shadePanel(image, 190, y + 1, 250, 22, rgb(8, 12, 40), 0.6f);
         drawText(image, 198, y + 4, 16, items[i], i == 0 ? GOLD : WHITE);
     }
     drawTextCentered(image, 320, 452, 9, "ARROWS: SELECT    ENTER: DECIDE", DIM);
@@ -149,7 +247,7 @@ Image difficultyScene() {
                             style(rgb(255, 220, 220), rgb(255, 70, 70))};
     for (int i = 0; i < 3; ++i) {
         int y = 194 + 40 * i;
-        ditherPanel(image, 232, y + 1, 210, 22, rgb(12, 18, 50));
+        shadePanel(image, 232, y + 1, 210, 22, rgb(8, 12, 40), 0.6f);
         drawText(image, 240, y + 4, 16, items[i], colours[i]);
     }
     drawTextCentered(image, 320, 420, 9, "ENTER: START    SPACE: BACK", DIM);
@@ -184,7 +282,7 @@ Image highScoreScene(const char* table, Rgb accentTop, Rgb accentBottom, uint32_
     for (int i = 0; i < 50; ++i) {
         int x0 = i < 25 ? 134 : 428;
         int y = i < 25 ? 16 * (i + 5) : 16 * (i - 20);
-        if (i % 2 == 0) ditherPanel(image, x0 - 50, y - 2, 184, 16, rgb(20, 30, 70));
+        if (i % 2 == 0) shadePanel(image, x0 - 50, y - 2, 184, 16, rgb(30, 44, 100), 0.45f);
         std::string rank = std::to_string(i + 1) + ".";
         TextStyle rs = i < 3 ? GOLD : (i < 10 ? CYAN : DIM);
         float rw = textWidth(rank, 10, rs);
