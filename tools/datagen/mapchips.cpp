@@ -614,25 +614,38 @@ void shadedDisc(const Cell& cell, float cx, float cy, float r, Rgb colour, float
         }
 }
 
+// Light target: a small round gun pod, coloured by its code.
 void paintLight(const Cell& cell, const Look& look, Rgb accent) {
     paintPad(cell, look);
-    shadedDisc(cell, 16, 16, 9, look.metal);
-    shadedDisc(cell, 16, 16, 5, accent, 0.8f);
-    cell.set(14, 14, rgb(255, 255, 255));
+    for (int y = 17; y < 27; ++y) {
+        cell.set(15, y, rgb(30, 30, 40));
+        cell.set(16, y, rgb(140, 140, 150));
+    }
+    shadedDisc(cell, 16, 15, 7.5f, accent, 0.7f);
+    shadedDisc(cell, 16, 15, 2.5f, rgb(40, 30, 40), 0.3f);
 }
 
+// Sturdy target: a square armoured bunker with two guns.
 void paintSturdy(const Cell& cell, const Look& look, Rgb accent) {
     paintPad(cell, look);
-    for (int y = 6; y < 26; ++y)
-        for (int x = 6; x < 26; ++x) {
-            int edge = std::min(std::min(x - 6, 25 - x), std::min(y - 6, 25 - y));
-            Rgb c = look.metal;
+    Rgb body = mix(look.metal, accent, 0.45f);
+    for (int y = 5; y < 27; ++y)
+        for (int x = 5; x < 27; ++x) {
+            int edge = std::min(std::min(x - 5, 26 - x), std::min(y - 5, 26 - y));
+            Rgb c = body;
             if (edge == 0) c = rgb(16, 14, 22);
-            else if (edge <= 2) c = (x - 6 <= 2 || y - 6 <= 2) ? mix(look.metal, rgb(255, 255, 255), 0.4f) : look.metalDark;
+            else if (edge <= 2) c = (x - 5 <= 2 || y - 5 <= 2) ? mix(body, rgb(255, 255, 255), 0.45f) : scale(body, 0.45f);
+            else if (y > 18) c = scale(body, 0.8f);
             cell.set(x, y, c);
         }
-    shadedDisc(cell, 16, 16, 5.5f, accent, 0.8f);
-    for (int i = 0; i < 4; ++i) cell.set(i % 2 ? 22 : 9, i / 2 ? 22 : 9, rgb(40, 40, 50));
+    for (int y = 20; y < 31; ++y)
+        for (int x : {11, 20}) {
+            cell.set(x, y, rgb(30, 30, 40));
+            cell.set(x + 1, y, rgb(150, 150, 160));
+            cell.set(x + 2, y, rgb(30, 30, 40));
+        }
+    for (int i = 0; i < 4; ++i) cell.set(i % 2 ? 23 : 8, i / 2 ? 23 : 8, rgb(40, 40, 50));
+    shadedDisc(cell, 16, 13, 4.5f, look.metal, 0.6f);
 }
 
 // A pair: one wide emplacement over two cells; the left half is open to the
