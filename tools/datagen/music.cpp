@@ -259,19 +259,19 @@ void playNote(StereoBuffer& buffer, const Note& note, double secondsPerBeat, boo
             float env = adsr(t, 0.008f, 0.12f, 0.7f, hold, 0.12f);
             float raw = note.instrument == LEAD ? 0.7f * o1.pulse(f, 0.25f) + 0.35f * o2.saw(f * 1.004f)
                                                 : 0.8f * o1.triangle(f) + 0.3f * o2.pulse(f * 2, 0.5f);
-            v = lp.run(raw, 1800.0f + 2600.0f * env, 0.3f) * env * 0.55f;
+            v = lp.run(raw, 1800.0f + 2600.0f * env, 0.3f) * env * 0.7f;
             break;
         }
         case BASS: {
             float env = adsr(t, 0.004f, 0.1f, 0.65f, hold, 0.04f);
             float cut = 250.0f + 1500.0f * std::exp(-t * 14.0f);
-            v = lp.run(o1.saw(hz) + 0.5f * o2.pulse(hz * 0.5f, 0.5f), cut, 0.45f) * env * 0.75f;
+            v = lp.run(o1.saw(hz) + 0.35f * o2.pulse(hz * 0.5f, 0.5f), cut, 0.45f) * env * 0.55f;
             break;
         }
         case PAD: {
             float env = adsr(t, 0.25f, 0.5f, 0.8f, hold, 0.6f);
             float raw = o1.saw(hz * 0.9954f) + o2.saw(hz) + o3.saw(hz * 1.0046f);
-            v = lp.run(raw, 1100.0f, 0.2f) * env * 0.22f;
+            v = lp.run(raw, 1400.0f, 0.2f) * env * 0.22f;
             break;
         }
         case ARP: {
@@ -287,9 +287,9 @@ void playNote(StereoBuffer& buffer, const Note& note, double secondsPerBeat, boo
             break;
         }
         case KICK: {
-            float f = 45.0f + 110.0f * std::exp(-t * 28.0f);
-            v = o1.sine(f) * std::exp(-t * 9.0f) + 0.3f * noise.next() * std::exp(-t * 300.0f);
-            v *= 0.95f;
+            float f = 52.0f + 110.0f * std::exp(-t * 28.0f);
+            v = o1.sine(f) * std::exp(-t * 11.0f) + 0.3f * noise.next() * std::exp(-t * 300.0f);
+            v *= 0.75f;
             break;
         }
         case SNARE: {
