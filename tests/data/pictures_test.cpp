@@ -142,6 +142,58 @@ TEST_F(Pictures, StageClearTallyLeavesItsDigitRowsClear) {
     }
 }
 
+struct Region {
+    int x, y, w, h;
+};
+
+int brightPixelsIn(int handle, Region r) {
+    DrawRectangle(0, 0, KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT, 0, 1);
+    DrawImageAt(0, 0, handle, 0);
+    int count = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            uint32_t c = HeadlessPixel(x, y);
+            if (red(c) * 3 + green(c) * 5 + blue(c) * 2 > 1100) ++count;  // well above the dark sky
+        }
+    return count;
+}
+
+struct SceneText {
+    const char* scene;
+    std::vector<Region> texts;   // where the scene's words must stand
+    std::vector<Region> digits;  // where the game draws digits: kept free of words
+};
+
+// The words beside the cursor positions and beside the digits that the
+// scenes draw over their backgrounds.
+const SceneText SCENE_TEXTS[] = {
+    {"SceneTitle.bmp",
+     {{190, 209, 250, 24}, {190, 249, 250, 24}, {190, 289, 250, 24}, {190, 329, 250, 24}, {190, 369, 250, 24}},
+     {{158, 209, 28, 24}, {158, 249, 28, 24}, {158, 289, 28, 24}, {158, 329, 28, 24}, {158, 369, 28, 24}}},
+    {"SceneDifficalty.bmp",
+     {{232, 194, 200, 24}, {232, 234, 200, 24}, {232, 274, 200, 24}},
+     {{200, 194, 28, 24}, {200, 234, 28, 24}, {200, 274, 28, 24}}},
+    {"SceneStageSelect.bmp", {{240, 150, 160, 60}}, {{296, 217, 50, 24}}},
+    {"SceneHighScoreNormal.bmp",
+     {{60, 80, 72, 12}, {60, 464, 72, 12}, {360, 80, 66, 12}, {360, 464, 66, 12}},
+     {{134, 80, 126, 12}, {134, 272, 126, 12}, {134, 464, 126, 12}, {428, 80, 126, 12}, {428, 464, 126, 12}}},
+    {"SceneEnding.bmp", {{130, 232, 270, 48}, {130, 297, 220, 48}}, {{402, 244, 154, 24}, {350, 309, 206, 24}}},
+    {"SceneConfig.bmp", {{60, 60, 520, 60}}, {{76, 200, 522, 92}}},
+};
+
+TEST_F(Pictures, SceneWordsStandBesideTheCursorAndTheDigits) {
+    for (const SceneText& scene : SCENE_TEXTS) {
+        SCOPED_TRACE(scene.scene);
+        int handle = LoadImageFile(graphic(scene.scene).c_str(), 0);
+        ASSERT_GE(handle, 0);
+        for (const Region& r : scene.texts)
+            EXPECT_GT(brightPixelsIn(handle, r), 15) << "no words at " << r.x << ", " << r.y;
+        // A few bright stars may lie under the digits, but no words.
+        for (const Region& r : scene.digits)
+            EXPECT_LT(brightPixelsIn(handle, r), 12) << "words under the digits at " << r.x << ", " << r.y;
+    }
+}
+
 struct Sheet {
     const char* name;
     int count, across, down, cellWidth, cellHeight;
