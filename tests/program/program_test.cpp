@@ -139,6 +139,7 @@ struct ProgramFixture : ::testing::Test {
     }
 
     void TearDown() override {
+        TearDownGame();
         stopChild(xvfb);
         std::error_code ignored;
         fs::remove_all(folder, ignored);
@@ -189,38 +190,111 @@ struct ProgramFixture : ::testing::Test {
     pid_t startProgram(const fs::path& log, bool withDisplay = true) {
         return spawn({(folder / "korvath").string()}, programEnv(withDisplay), "/", log);
     }
+
+    // The game started under Xvfb, with a connection to the same server.
+    pid_t game = -1;
+    Display* x = nullptr;
+    Window window = 0;
+
+    void startGameAndFindWindow() {
+        game = startProgram(folder / "game.log");
+        XSetErrorHandler(ignoreXErrors);
+        x = XOpenDisplay(display.c_str());
+        ASSERT_NE(x, nullptr);
+        for (int i = 0; i < 400 && window == 0; ++i) {
+            window = findWindow(x, DefaultRootWindow(x), "Korvath");
+            if (window == 0) std::this_thread::sleep_for(25ms);
+        }
+        ASSERT_NE(window, 0u) << "no window titled Korvath; program log:\n" << readText(folder / "game.log");
+    }
+
+    void expectStillRunning() {
+        bool running = false;
+        waitForExit(game, 1ms, &running);
+        ASSERT_TRUE(running) << "the program ended by itself:\n" << readText(folder / "game.log");
+    }
+
+    // Pixels of the window that are not black, every fourth in each direction.
+    int litPixels() {
+        XImage* image = XGetImage(x, window, 0, 0, 640, 480, AllPlanes, ZPixmap);
+        if (image == nullptr) return -1;
+        int lit = 0;
+        for (int py = 0; py < 480; py += 4)
+            for (int px = 0; px < 640; px += 4) lit += (XGetPixel(image, px, py) & 0xFFFFFF) != 0;
+        XDestroyImage(image);
+        return lit;
+    }
+
+    // What a window manager sends when the player closes the window.
+    void requestClose() {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(x, window, False, NoEventMask, &event);
+        XFlush(x);
+    }
+
+    // Waits for the game to end; its status, or -1 when it did not end.
+    int gameStatus(std::chrono::milliseconds limit) {
+        bool hung = false;
+        int status = waitForExit(game, limit, &hung);
+        if (hung) stopChild(game);
+        game = -1;
+        return status;
+    }
+
+    // Keys through the XTEST extension, as a keyboard would type them.
+    int xdotool(const std::vector<std::string>& args) {
+        std::vector<std::string> argv = {"xdotool"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        pid_t tool = spawn(argv, {basicEnv("PATH"), "DISPLAY=" + display}, "/", folder / "xdotool.log");
+        return waitForExit(tool, 10s);
+    }
+
+    void TearDownGame() {
+        if (game > 0) stopChild(game);
+        if (x != nullptr) XCloseDisplay(x);
+        game = -1;
+        x = nullptr;
+    }
 };
 
 TEST_F(ProgramFixture, WindowAppearsShowsFramesAndClosesCleanly) {
-    pid_t game = startProgram(folder / "game.log");
-    XSetErrorHandler(ignoreXErrors);
-    Display* x = XOpenDisplay(display.c_str());
-    ASSERT_NE(x, nullptr);
-    Window window = 0;
-    for (int i = 0; i < 400 && window == 0; ++i) {
-        window = findWindow(x, DefaultRootWindow(x), "Korvath");
-        if (window == 0) std::this_thread::sleep_for(25ms);
-    }
-    ASSERT_NE(window, 0u) << "no window titled Korvath; program log:\n" << readText(folder / "game.log");
+    startGameAndFindWindow();
     XWindowAttributes attributes;
     ASSERT_NE(XGetWindowAttributes(x, window, &attributes), 0);
     EXPECT_EQ(attributes.width, 640);
     EXPECT_EQ(attributes.height, 480);
 
-    // Frames keep coming: the picture in the window changes over time, or,
-    // without images, the program at least stays up and running its loop.
+    // The icon: 32 x 32 pixels, not all of them see-through.
+    Atom iconAtom = XInternAtom(x, "_NET_WM_ICON", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    ASSERT_EQ(XGetWindowProperty(x, window, iconAtom, 0, 2 + 32 * 32, False, AnyPropertyType, &type, &format, &items,
+                                 &after, &data),
+              Success);
+    ASSERT_NE(data, nullptr) << "no window icon";
+    const auto* icon = reinterpret_cast<const unsigned long*>(data);
+    ASSERT_EQ(items, 2u + 32 * 32);
+    EXPECT_EQ(icon[0], 32u);
+    EXPECT_EQ(icon[1], 32u);
+    int opaque = 0;
+    // Format 32 comes back as C longs, sign-extended on 64-bit machines.
+    for (unsigned long i = 2; i < items; ++i) opaque += ((icon[i] & 0xFFFFFFFFul) >> 24) == 0xFF;
+    EXPECT_GT(opaque, 100);
+    XFree(data);
+
+    // The loop keeps running, and with the build's pictures the title is on screen.
     std::this_thread::sleep_for(1500ms);
-    bool running = false;
-    waitForExit(game, 1ms, &running);
-    ASSERT_TRUE(running) << "the program ended by itself:\n" << readText(folder / "game.log");
+    expectStillRunning();
     if (fs::exists(folder / "Data" / "Graphic")) {
-        XImage* image = XGetImage(x, window, 0, 0, 640, 480, AllPlanes, ZPixmap);
-        ASSERT_NE(image, nullptr);
-        int lit = 0;
-        for (int py = 0; py < 480; py += 4)
-            for (int px = 0; px < 640; px += 4) lit += (XGetPixel(image, px, py) & 0xFFFFFF) != 0;
-        XDestroyImage(image);
-        EXPECT_GT(lit, 100) << "the title picture is not on screen";
+        EXPECT_GT(litPixels(), 100) << "the title picture is not on screen";
     }
 
     // A second copy is refused with a reason and a failing status.
@@ -233,29 +307,33 @@ TEST_F(ProgramFixture, WindowAppearsShowsFramesAndClosesCleanly) {
     EXPECT_NE(secondStatus, 0);
     EXPECT_NE(readText(secondLog).find("already running"), std::string::npos) << readText(secondLog);
 
-    // The window manager's close request.
-    Atom protocols = XInternAtom(x, "WM_PROTOCOLS", False);
-    Atom deleteWindow = XInternAtom(x, "WM_DELETE_WINDOW", False);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = protocols;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(deleteWindow);
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(x, window, False, NoEventMask, &event);
-    XFlush(x);
-    bool hung = false;
-    int status = waitForExit(game, 20s, &hung);
-    if (hung) stopChild(game);
-    XCloseDisplay(x);
-    EXPECT_FALSE(hung) << "the program did not end on the close request";
-    EXPECT_EQ(status, 0) << readText(folder / "game.log");
+    requestClose();
+    EXPECT_EQ(gameStatus(20s), 0) << "the program did not end cleanly on the close request:\n"
+                                  << readText(folder / "game.log");
+    TearDownGame();
 
     // The button file was written beside the program, not in the working folder.
     fs::path config = folder / "Data" / "Dat" / "Config.dat";
     ASSERT_TRUE(fs::exists(config));
     EXPECT_EQ(fs::file_size(config), 12u);
+    EXPECT_FALSE(fs::exists("/Data/Dat/Config.dat"));
+}
+
+TEST_F(ProgramFixture, ACloseDuringAMenuWaitEndsTheProgram) {
+    startGameAndFindWindow();
+    std::this_thread::sleep_for(500ms);
+    // Holding Down on the title moves the cursor again and again, each move
+    // followed by the menu's 300 ms wait: the close arrives inside a wait.
+    ASSERT_EQ(xdotool({"mousemove", "--window", std::to_string(window), "320", "240"}), 0);
+    ASSERT_EQ(xdotool({"keydown", "Down"}), 0);
+    std::this_thread::sleep_for(1000ms);
+    expectStillRunning();
+    // A close lost in the wait would leave the game running with Down held.
+    requestClose();
+    int status = gameStatus(20s);
+    xdotool({"keyup", "Down"});
+    EXPECT_EQ(status, 0) << readText(folder / "game.log");
+    TearDownGame();
 }
 
 TEST_F(ProgramFixture, WithoutADisplayItSaysWhyAndFails) {
