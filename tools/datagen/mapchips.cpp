@@ -1055,7 +1055,6 @@ void paintLinkStrip(const Cell& cell, const Look& look, const Chip& chip) {
 
 void paintDecoration(const Cell& cell, const Look& look, int variant) {
     paintCompound(cell, look, variant % 3);
-    Random random(300 + variant);
     switch (variant % 4) {
     case 0:  // vent grille
         for (int y = 8; y < 24; ++y)
@@ -1075,13 +1074,11 @@ void paintDecoration(const Cell& cell, const Look& look, int variant) {
         for (int i = 0; i < 6; ++i) cell.set(16 + int(7 * std::cos(i * PI / 3)), 16 + int(7 * std::sin(i * PI / 3)), rgb(30, 24, 40));
         break;
     }
-    (void)random;
 }
 
 // ---------------------------------------------------------------------------
 
-void paintTarget(const Cell& cell, const Look& look, int code, const std::vector<Image>& buildings,
-                 const std::vector<Image>& wrecks) {
+void paintTarget(const Cell& cell, const Look& look, int code, const std::vector<Image>& buildings) {
     if (code <= 4) paintLight(cell, look, look.targetAccent[code]);
     else if (code <= 9) paintSturdy(cell, look, look.targetAccent[code - 5]);
     else if (code <= 19) paintPairHalf(cell, look, look.targetAccent[(code - 10) / 2], code % 2 == 1);
@@ -1092,7 +1089,6 @@ void paintTarget(const Cell& cell, const Look& look, int code, const std::vector
     else if (code <= 61) paintPanel(cell, code - 52, false);
     else if (code == 62) paintHeavy(cell, look);
     else paintHeavyWreck(cell, look, 63);
-    (void)wrecks;
 }
 
 Image sheet(const Look& look, const std::array<Chip, 256>& roles, uint32_t seed) {
@@ -1105,7 +1101,7 @@ Image sheet(const Look& look, const std::array<Chip, 256>& roles, uint32_t seed)
     for (int code = 0; code < 256; ++code) {
         Cell cell{&image, (code % 16) * 32, (code / 16) * 32};
         if (code < 64) {
-            paintTarget(cell, look, code, buildings, wrecks);
+            paintTarget(cell, look, code, buildings);
             continue;
         }
         const Chip& c = roles[code];

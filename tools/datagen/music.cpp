@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -384,7 +383,7 @@ StereoBuffer render(const Song& song, const std::vector<Note>& notes) {
 
 // The stage-clear fanfare and the game-over lament are written out note by
 // note rather than generated.
-std::vector<Note> stageClearNotes(const Song& song) {
+std::vector<Note> stageClearNotes() {
     std::vector<Note> n;
     const float melody[][3] = {{0, 0.33f, 72}, {0.33f, 0.33f, 76}, {0.67f, 0.33f, 79}, {1, 1, 84},
                                {2, 0.5f, 81}, {2.5f, 0.5f, 83}, {3, 0.5f, 84}, {3.5f, 0.5f, 86},
@@ -401,11 +400,10 @@ std::vector<Note> stageClearNotes(const Song& song) {
     for (int s = 0; s < 8; ++s) n.push_back({3.0 + s * 0.125, 0.1, 0, 0.35f + 0.05f * s, SNARE});
     n.push_back({4, 3, 0, 0.5f, CRASH});
     n.push_back({4, 3.5, 96, 0.3f, BELL});
-    (void)song;
     return n;
 }
 
-std::vector<Note> gameOverNotes(const Song& song) {
+std::vector<Note> gameOverNotes() {
     std::vector<Note> n;
     const float melody[][3] = {{0, 1, 69}, {1, 0.5f, 67}, {1.5f, 0.5f, 65}, {2, 1, 64}, {3, 1, 62},
                                {4, 1, 65}, {5, 0.5f, 64}, {5.5f, 0.5f, 62}, {6, 2.5f, 57}};
@@ -418,7 +416,6 @@ std::vector<Note> gameOverNotes(const Song& song) {
         n.push_back({at, len, float(chords[c][1] - 12), 0.6f, BASS});
     }
     n.push_back({6, 3, 81, 0.25f, BELL});
-    (void)song;
     return n;
 }
 
@@ -516,8 +513,8 @@ bool encodeOgg(const std::string& path, const StereoBuffer& audio, int serial) {
 
 bool makeTrack(const std::string& folder, const Song& song, int index) {
     std::vector<Note> notes;
-    if (index == 7) notes = stageClearNotes(song);
-    else if (index == 8) notes = gameOverNotes(song);
+    if (index == 7) notes = stageClearNotes();
+    else if (index == 8) notes = gameOverNotes();
     else notes = compose(song);
     StereoBuffer audio = render(song, notes);
     return encodeOgg(folder + "/" + song.file, audio, 0x4B560100 + index);
