@@ -31,6 +31,9 @@ void coreQueueRandom(int value);
 // as time passes with no audio device. Safe to call from the audio thread.
 void coreMixVoices(int16_t* out, int frames);
 int coreVoicesPlaying(int handle);
+// Waits until every sound loaded so far is decoded; the platforms call it
+// before showing a frame.
+void coreFinishLoading();
 void coreReleaseAllSounds();
 
 int coreImageCount();

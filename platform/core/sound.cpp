@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/core/core.h"
@@ -30,6 +32,23 @@ struct StoredSound {
 // The audio thread mixes while the game thread starts and stops voices.
 std::mutex soundMutex;
 std::vector<StoredSound> sounds;
+
+// Music tracks are decoded side by side, one thread each, while loading goes
+// on; everything is in place before the first frame is shown or any sound is
+// used. Only the game thread touches this list. A program that ends while
+// tracks are still being decoded waits for them.
+struct DecoderThreads {
+    std::vector<std::thread> running;
+    void joinAll() {
+        for (std::thread& decoder : running)
+            if (decoder.joinable()) decoder.join();
+        running.clear();
+    }
+    ~DecoderThreads() { joinAll(); }
+};
+DecoderThreads decoders;
+
+void finishDecoding() { decoders.joinAll(); }
 
 // Runs samples through one SDL audio stream; false on any failure.
 bool runStream(SDL_AudioFormat format, int channels, int rate, int outRate, const uint8_t* data, size_t bytes,
@@ -95,46 +114,58 @@ bool decodeWav(const std::string& path, std::vector<int16_t>& out) {
     return ok;
 }
 
-bool decodeOgg(const std::string& path, std::vector<int16_t>& out) {
-    OggVorbis_File file;
-    if (ov_fopen(path.c_str(), &file) != 0) return false;
-    vorbis_info* info = ov_info(&file, -1);
-    if (info == nullptr) {
-        ov_clear(&file);
-        return false;
+// Opens an Ogg Vorbis file and reads its headers; nullptr when it is not one.
+OggVorbis_File* openOgg(const std::string& path) {
+    auto* file = new OggVorbis_File;
+    if (ov_fopen(path.c_str(), file) != 0) {
+        delete file;
+        return nullptr;
     }
+    vorbis_info* info = ov_info(file, -1);
+    if (info == nullptr || info->channels <= 0 || info->rate <= 0) {
+        ov_clear(file);
+        delete file;
+        return nullptr;
+    }
+    return file;
+}
+
+// Decodes the whole stream of an opened file and closes it. A stream that
+// breaks off keeps what was decoded before the break.
+std::vector<int16_t> decodeOggBody(OggVorbis_File* file) {
+    vorbis_info* info = ov_info(file, -1);
     const int channels = info->channels;
     const int rate = static_cast<int>(info->rate);
     std::vector<int16_t> raw;
-    ogg_int64_t total = ov_pcm_total(&file, -1);
-    if (total > 0 && channels > 0) raw.reserve(static_cast<size_t>(total) * channels);
+    ogg_int64_t total = ov_pcm_total(file, -1);
+    if (total > 0) raw.reserve(static_cast<size_t>(total) * channels);
     int16_t buffer[8192];
     int section = 0;
-    bool ok = true;
     for (;;) {
-        long got = ov_read(&file, reinterpret_cast<char*>(buffer), sizeof buffer, SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
-        if (got == 0) break;
+        long got = ov_read(file, reinterpret_cast<char*>(buffer), sizeof buffer,
+                           SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
         if (got == OV_HOLE) continue;  // a gap in the stream: decoding goes on
-        if (got < 0) {
-            ok = false;
-            break;
-        }
+        if (got <= 0) break;
         // Chained streams may change format; this game's tracks do not.
-        vorbis_info* now = ov_info(&file, section);
-        if (now == nullptr || now->channels != channels || now->rate != rate) {
-            ok = false;
-            break;
-        }
+        vorbis_info* now = ov_info(file, section);
+        if (now == nullptr || now->channels != channels || now->rate != rate) break;
         raw.insert(raw.end(), buffer, buffer + got / static_cast<long>(sizeof(int16_t)));
     }
-    ov_clear(&file);
-    if (!ok) return false;
-    if (channels == MIX_CHANNELS && rate == MIX_RATE) {
-        out = std::move(raw);  // already in the mixer's format
-        return true;
-    }
-    return convertToMixFormat(AUDIO_S16SYS, channels, rate, reinterpret_cast<const uint8_t*>(raw.data()),
-                              raw.size() * sizeof(int16_t), out);
+    ov_clear(file);
+    delete file;
+    raw.resize(raw.size() - raw.size() % channels);
+    if (channels == MIX_CHANNELS && rate == MIX_RATE) return raw;  // already in the mixer's format
+    std::vector<int16_t> out;
+    if (!convertToMixFormat(AUDIO_S16SYS, channels, rate, reinterpret_cast<const uint8_t*>(raw.data()),
+                            raw.size() * sizeof(int16_t), out))
+        out.clear();
+    return out;
+}
+
+void storeDecoded(int handle, std::vector<int16_t>&& pcm) {
+    auto shared = std::make_shared<const std::vector<int16_t>>(std::move(pcm));
+    std::lock_guard<std::mutex> lock(soundMutex);
+    sounds[handle].pcm = std::move(shared);
 }
 
 bool hasPrefix(const std::string& path, const char* magic) {
@@ -154,24 +185,37 @@ int LoadSoundFile(const char* path, int buffers, int reserved) {
     int handle = -1;
     if (path != nullptr) {
         std::string resolved = ResolveDataPath(path);
-        auto pcm = std::make_shared<std::vector<int16_t>>();
+        std::vector<int16_t> pcm;
+        OggVorbis_File* ogg = nullptr;
         bool ok = false;
-        if (hasPrefix(resolved, "OggS")) ok = decodeOgg(resolved, *pcm);
-        else if (hasPrefix(resolved, "RIFF")) ok = decodeWav(resolved, *pcm);
+        if (hasPrefix(resolved, "OggS")) ok = (ogg = openOgg(resolved)) != nullptr;
+        else if (hasPrefix(resolved, "RIFF")) ok = decodeWav(resolved, pcm);
         if (ok) {
             StoredSound sound;
-            sound.pcm = std::move(pcm);
+            sound.pcm = std::make_shared<const std::vector<int16_t>>(std::move(pcm));
             sound.voiceCount = std::clamp(buffers, 1, MAX_VOICES);
-            std::lock_guard<std::mutex> lock(soundMutex);
-            sounds.push_back(std::move(sound));
-            handle = static_cast<int>(sounds.size()) - 1;
+            {
+                std::lock_guard<std::mutex> lock(soundMutex);
+                sounds.push_back(std::move(sound));
+                handle = static_cast<int>(sounds.size()) - 1;
+            }
+            if (ogg != nullptr) {
+                try {
+                    decoders.running.emplace_back([handle, ogg] { storeDecoded(handle, decodeOggBody(ogg)); });
+                } catch (const std::system_error&) {
+                    storeDecoded(handle, decodeOggBody(ogg));  // no thread to spare: decode here
+                }
+            }
         }
     }
     coreLogCall(KitOp::LoadSoundFile, handle, buffers, reserved, 0, 0, 0, 0, path);
     return handle;
 }
 
+void coreFinishLoading() { finishDecoding(); }
+
 int StartSound(int handle, int playType, int fromStart) {
+    finishDecoding();
     int result = -1;
     {
         std::lock_guard<std::mutex> lock(soundMutex);
@@ -191,6 +235,7 @@ int StartSound(int handle, int playType, int fromStart) {
 }
 
 int IsSoundPlaying(int handle) {
+    finishDecoding();
     int result = 0;
     {
         std::lock_guard<std::mutex> lock(soundMutex);
@@ -203,6 +248,7 @@ int IsSoundPlaying(int handle) {
 }
 
 int StopSound(int handle) {
+    finishDecoding();
     int result = -1;
     {
         std::lock_guard<std::mutex> lock(soundMutex);
@@ -242,6 +288,7 @@ void coreMixVoices(int16_t* out, int frames) {
 }
 
 int coreVoicesPlaying(int handle) {
+    finishDecoding();
     std::lock_guard<std::mutex> lock(soundMutex);
     if (!validSound(handle)) return 0;
     int playing = 0;
@@ -250,11 +297,13 @@ int coreVoicesPlaying(int handle) {
 }
 
 int coreSoundCount() {
+    finishDecoding();
     std::lock_guard<std::mutex> lock(soundMutex);
     return static_cast<int>(sounds.size());
 }
 
 void coreReleaseAllSounds() {
+    finishDecoding();
     std::lock_guard<std::mutex> lock(soundMutex);
     sounds.clear();
     sounds.shrink_to_fit();

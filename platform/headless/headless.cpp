@@ -99,6 +99,7 @@ int PumpMessages() {
 
 int PresentFrame() {
     int result = -1;
+    coreFinishLoading();
     if (window.initialised) {
         std::memcpy(presented, coreFrame(), sizeof presented);
         ++window.framesPresented;

@@ -363,6 +363,7 @@ int PumpMessages() {
 
 int PresentFrame() {
     if (!kit.initialised) return -1;
+    coreFinishLoading();
     if (SDL_UpdateTexture(kit.texture, nullptr, coreFrame(), KIT_SCREEN_WIDTH * sizeof(uint32_t)) != 0) return -1;
     SDL_RenderClear(kit.renderer);
     SDL_RenderCopy(kit.renderer, kit.texture, nullptr, nullptr);

@@ -173,6 +173,24 @@ TEST_F(SoundFixture, OggVorbisTracksAreDecodedWhole) {
     }
 }
 
+TEST_F(SoundFixture, TracksLoadedTogetherKeepTheirOwnLengths) {
+    // Tracks of 2, 7 and 4 presented frames, loaded back to back.
+    const int frames[] = {2, 7, 4};
+    int tracks[3];
+    for (int i = 0; i < 3; ++i) {
+        std::string path = temp.file("track" + std::to_string(i) + ".ogg");
+        ASSERT_TRUE(fixtures::writeOgg(path, 44100, 2, frames[i] * SAMPLES_PER_FRAME));
+        tracks[i] = LoadSoundFile(path.c_str(), 3, -1);
+        ASSERT_GE(tracks[i], 0);
+    }
+    for (int track : tracks) StartSound(track, SOUND_PLAY_BACKGROUND, 1);
+    for (int frame = 1; frame <= 8; ++frame) {
+        PresentFrame();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(IsSoundPlaying(tracks[i]), frame < frames[i] ? 1 : 0) << "track " << i << " frame " << frame;
+    }
+}
+
 TEST_F(SoundFixture, ShutdownReleasesTheSounds) {
     loadFrames(2);
     EXPECT_EQ(HeadlessSoundCount(), 1);
