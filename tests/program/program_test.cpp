@@ -225,6 +225,18 @@ struct ProgramFixture : ::testing::Test {
         return lit;
     }
 
+    // With the build's pictures: waits until the title shows, which is when
+    // loading is over and the main loop runs.
+    void waitForTitle() {
+        if (!fs::exists(folder / "Data" / "Graphic")) return;
+        int lit = 0;
+        for (int i = 0; i < 400 && lit <= 100; ++i) {
+            lit = litPixels();
+            if (lit <= 100) std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_GT(lit, 100) << "the title picture is not on screen";
+    }
+
     // What a window manager sends when the player closes the window.
     void requestClose() {
         XEvent event{};
@@ -290,12 +302,11 @@ TEST_F(ProgramFixture, WindowAppearsShowsFramesAndClosesCleanly) {
     EXPECT_GT(opaque, 100);
     XFree(data);
 
-    // The loop keeps running, and with the build's pictures the title is on screen.
-    std::this_thread::sleep_for(1500ms);
+    // With the build's pictures the title comes on screen once everything
+    // is loaded; the loop keeps running.
+    waitForTitle();
+    std::this_thread::sleep_for(500ms);
     expectStillRunning();
-    if (fs::exists(folder / "Data" / "Graphic")) {
-        EXPECT_GT(litPixels(), 100) << "the title picture is not on screen";
-    }
 
     // A second copy is refused with a reason and a failing status.
     fs::path secondLog = folder / "second.log";
@@ -321,7 +332,7 @@ TEST_F(ProgramFixture, WindowAppearsShowsFramesAndClosesCleanly) {
 
 TEST_F(ProgramFixture, ACloseDuringAMenuWaitEndsTheProgram) {
     startGameAndFindWindow();
-    std::this_thread::sleep_for(500ms);
+    waitForTitle();
     // Holding Down on the title moves the cursor again and again, each move
     // followed by the menu's 300 ms wait: the close arrives inside a wait.
     ASSERT_EQ(xdotool({"mousemove", "--window", std::to_string(window), "320", "240"}), 0);
