@@ -31,6 +31,8 @@ TEST_F(ConfigTest, DrawsBackgroundCursorNumbersAndLabelsInOrder) {
                                           {78, 266, 11, 1}}));
     EXPECT_EQ(count(KitOp::DrawRectangle), 0);
     EXPECT_EQ(soundCalls(), (std::vector<SoundCall>{{KitOp::IsSoundPlaying, 10}, {KitOp::StartSound, 10}}));
+    // The whole scene is drawn before the music is looked at.
+    EXPECT_EQ(ops().at(firstIndexOf(KitOp::DrawImageAt) + 8), KitOp::IsSoundPlaying);
 }
 
 TEST_F(ConfigTest, OpenRowGetsItsBarBetweenCursorAndNumbers) {

@@ -508,6 +508,54 @@ TEST_F(EndingTest, CancelAlsoLeavesAndRecordsWhateverTheMode) {
     EXPECT_TRUE(fs::exists(saveFile()));
 }
 
+// The frame that clears the last stage is the play scene's to its end; the
+// ending runs from the next frame while the stage-clear track plays on.
+TEST_F(EndingTest, ClearingTheLastStageHandsOverWithTheClearTrackPlayingOn) {
+    writeWave(dataPath("Music/kv_mu08.ogg"), 22050 * 10);
+    writeWave(dataPath("Music/kv_mu02.ogg"), 22050);
+    start(false);
+    game->sceneControl = {SCENE_PLAY, 3, 0};
+    game->playState.stage = 16;
+    frame();  // the stage loads
+    PlayState& play = game->playState;
+    play.bossDefeated = 1;
+    play.stageCleared = 1;
+    play.score = 4242;
+    play.lives = 3;
+    game->bossState.present = 1;
+    game->bossState.defeated = 1;
+    const int clearTrack = game->soundTable.handles[16];
+    const int menuMusic = game->soundTable.handles[10];
+    ASSERT_GE(clearTrack, 0);
+    ASSERT_GE(menuMusic, 0);
+    StartSound(clearTrack, SOUND_PLAY_BACKGROUND, 1);
+    play.clearWaitFrames = 270;  // the pause ends in the next frame
+
+    EXPECT_EQ(frame(), 0);
+    EXPECT_EQ(game->sceneControl.scene, SCENE_ENDING);
+    EXPECT_EQ(count(KitOp::PresentFrame), 1);
+    const std::vector<Draw> playDraws = draws();
+    EXPECT_FALSE(std::any_of(playDraws.begin(), playDraws.end(),
+                             [](const Draw& d) { return d.index == 7; }));
+    EXPECT_EQ(count(KitOp::StopSound), 0);
+    EXPECT_EQ(play.gameEnd, 0);
+    EXPECT_EQ(play.score, 4242);
+
+    frame();
+    EXPECT_EQ(draws().at(0), (Draw{0, 0, 7, 1}));
+    EXPECT_EQ(count(KitOp::StopSound), 0);
+    EXPECT_GT(HeadlessVoicesPlaying(clearTrack), 0);
+    EXPECT_GT(HeadlessVoicesPlaying(menuMusic), 0);
+
+    hold(KEY_ENTER);
+    EXPECT_EQ(framesToLeave(), 11);
+    release(KEY_ENTER);
+    EXPECT_EQ(game->sceneControl.scene, SCENE_TITLE);
+    EXPECT_EQ(HeadlessVoicesPlaying(menuMusic), 0);
+    EXPECT_EQ(game->highScoreTable.scoreTables[2][0], 4242);
+    EXPECT_EQ(game->highScoreTable.scoreTables[1][0], 0);
+}
+
 // --- Scene flow through the menus ----------------------------------------
 
 TEST_F(MainLoopTest, HeldDecideGoesFromTitleThroughDifficultyIntoPlay) {

@@ -152,6 +152,8 @@ TEST_F(MenuTest, TitleDrawsPictureOpaqueAndCursorTransparentAndStartsItsMusic) {
     frame();
     EXPECT_EQ(draws(), (std::vector<Draw>{{0, 0, 0, 0}, {158, 209, 8, 1}}));
     EXPECT_EQ(soundCalls(), (std::vector<SoundCall>{{KitOp::IsSoundPlaying, 9}, {KitOp::StartSound, 9}}));
+    // The picture and the cursor come before the music.
+    EXPECT_EQ(ops().at(firstIndexOf(KitOp::DrawImageAt) + 2), KitOp::IsSoundPlaying);
     const KitCall startCall = calls(KitOp::StartSound).at(0);
     EXPECT_EQ(startCall.b, SOUND_PLAY_BACKGROUND);
     EXPECT_EQ(startCall.c, 1);
