@@ -239,6 +239,26 @@ TEST_F(GroundTest, PairCellWithoutAPartnerRecordStillFalls) {
     EXPECT_EQ(play->destroyedCount, 1);
 }
 
+TEST_F(GroundTest, PairCellTakesNoOtherTargetOfItsRowForItsPartner) {
+    play->bossFight = 1;
+    // A right cell whose left cell is open ground, with targets elsewhere in
+    // the row on both sides.
+    map->tileGrid[ROW][COLUMN - 3] = 5;
+    map->tileGrid[ROW][COLUMN] = 13;
+    map->tileGrid[ROW][COLUMN + 2] = 5;
+    buildTargets();
+    for (int hit = 0; hit < 3; ++hit) shoot(1);
+    EXPECT_EQ(target(1).destroyed, 1);
+    EXPECT_EQ(map->tileGrid[ROW][COLUMN], 71);
+    for (int other : {0, 2}) {
+        SCOPED_TRACE(other);
+        EXPECT_EQ(target(other).active, 1);
+        EXPECT_EQ(target(other).hp, 2);
+    }
+    EXPECT_EQ(map->tileGrid[ROW][COLUMN - 3], 5);
+    EXPECT_EQ(map->tileGrid[ROW][COLUMN + 2], 5);
+}
+
 TEST_F(GroundTest, TargetsOffTheScreenAreStillHitByShotsThatReachThem) {
     play->bossFight = 1;
     map->tileGrid[10][3] = 0;  // thousands of pixels above the screen
@@ -347,6 +367,30 @@ TEST_F(GroundTest, HitNeedsTheTruncatedDistanceStrictlyInsideTheRadii) {
     fireAt(x - 19.9f, y);  // truncates to 19: a hit
     updateGround();
     EXPECT_EQ(target(0).destroyed, 1);
+}
+
+TEST_F(GroundTest, BuildingIsHitAsFarOutAsItsWideCircleReaches) {
+    play->bossFight = 1;
+    placeWhole(map, 33);
+    buildTargets();
+    const float x = static_cast<float>(target(0).x);
+    const float y = static_cast<float>(target(0).y);
+    // 4 + 32: a shot 35.9 pixels out on either axis truncates to 35 and hits;
+    // one 36 pixels out does not.
+    const float misses[][2] = {{36.0f, 0.0f}, {-36.0f, 0.0f}, {0.0f, 36.0f}, {0.0f, -36.0f}};
+    for (const auto& miss : misses) {
+        clearPlayerShots(shots);
+        fireAt(x + miss[0], y + miss[1]);
+        updateGround();
+    }
+    EXPECT_EQ(target(0).hp, 10);
+    const float hits[][2] = {{35.9f, 0.0f}, {-35.9f, 0.0f}, {0.0f, 35.9f}, {0.0f, -35.9f}};
+    for (const auto& hit : hits) {
+        clearPlayerShots(shots);
+        fireAt(x + hit[0], y + hit[1]);
+        updateGround();
+    }
+    EXPECT_EQ(target(0).hp, 6);
 }
 
 TEST_F(GroundTest, TargetsMoveWithTheMapOnlyOutsideTheBossFight) {
