@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/fixture_files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -26,20 +28,19 @@ std::map<std::string, std::vector<char>> readFolder(const fs::path& data) {
     return files;
 }
 
-fs::path runGenerator(const std::string& label) {
-    fs::path folder = fs::temp_directory_path() / ("korvath_data_" + label + "_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+// Runs the generator into `folder`, which then holds a Data folder.
+void runGenerator(const fs::path& folder) {
     std::string command = std::string("\"") + KORVATH_DATAGEN + "\" \"" + folder.string() + "\"";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return folder;
 }
 
 TEST(DataGenerator, TwoRunsWriteIdenticalFilesAndMatchTheBuild) {
-    fs::path first = runGenerator("first");
-    fs::path second = runGenerator("second");
-    auto a = readFolder(first / "Data");
-    auto b = readFolder(second / "Data");
+    fixtures::TempFolder first{"korvath-data-first"};
+    fixtures::TempFolder second{"korvath-data-second"};
+    runGenerator(first.path);
+    runGenerator(second.path);
+    auto a = readFolder(first.path / "Data");
+    auto b = readFolder(second.path / "Data");
     EXPECT_EQ(a.size(), size_t(46 + 9 + 11));
     ASSERT_EQ(a.size(), b.size());
     for (const auto& [name, bytes] : a) {
@@ -51,8 +52,6 @@ TEST(DataGenerator, TwoRunsWriteIdenticalFilesAndMatchTheBuild) {
         ASSERT_TRUE(built.count(name)) << name << " missing from the build's Data folder";
         EXPECT_TRUE(bytes == built.at(name)) << name << " in the build differs from a fresh run";
     }
-    fs::remove_all(first);
-    fs::remove_all(second);
 }
 
 TEST(DataGenerator, RefusesAMissingOutputFolderArgument) {

@@ -8,20 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "built_data.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 
 namespace {
 
-class Pictures : public ::testing::Test {
-protected:
-    void SetUp() override {
-        HeadlessReset();
-        HeadlessSetBaseFolder(KORVATH_BINARY_DIR);
-        ASSERT_EQ(InitializeKit(), 0);
-    }
-    void TearDown() override { HeadlessReset(); }
-};
+class Pictures : public BuiltDataTest {};
 
 std::string graphic(const std::string& name) { return "Data/Graphic/" + name; }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "built_data.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 
@@ -73,15 +74,7 @@ Pcm readWav(const std::string& path) {
     return pcm;
 }
 
-class Sounds : public ::testing::Test {
-protected:
-    void SetUp() override {
-        HeadlessReset();
-        HeadlessSetBaseFolder(KORVATH_BINARY_DIR);
-        ASSERT_EQ(InitializeKit(), 0);
-    }
-    void TearDown() override { HeadlessReset(); }
-};
+class Sounds : public BuiltDataTest {};
 
 // How long a sound plays in the kit, to the nearest 10 milliseconds.
 double playedSeconds(int handle) {

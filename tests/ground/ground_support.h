@@ -12,6 +12,7 @@
 #include "play/play_state.h"
 #include "play/shots.h"
 #include "shell/game_context.h"
+#include "support/kit_log.h"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +44,8 @@ protected:
         clearGroundTargets(targets);
         resetStageMap(map);
         fillGrid(255);
-        for (int i = 0; i < SOUND_TABLE_SIZE; ++i) {
-            game->soundTable.handles[i] = SOUND_HANDLE_BASE + i;
-        }
-        for (int i = 0; i < GRAPHIC_TABLE_SIZE; ++i) {
-            game->graphicTable.handles[i] = GRAPHIC_HANDLE_BASE + i;
-        }
+        fixtures::fakeSoundHandles(game.get(), SOUND_HANDLE_BASE);
+        fixtures::fakeImageHandles(game.get(), GRAPHIC_HANDLE_BASE);
         HeadlessEnableLog(true);
     }
 
@@ -105,13 +102,5 @@ protected:
         return slots;
     }
 
-    std::vector<KitCall> callsOf(KitOp op) const {
-        std::vector<KitCall> calls;
-        for (const KitCall& call : HeadlessCallLog()) {
-            if (call.op == op) {
-                calls.push_back(call);
-            }
-        }
-        return calls;
-    }
+    std::vector<KitCall> callsOf(KitOp op) const { return fixtures::callsOf(HeadlessCallLog(), op); }
 };

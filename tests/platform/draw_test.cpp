@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "fixtures.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
+#include "support/fixture_files.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "fixtures.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
+#include "support/fixture_files.h"
 
 namespace {
 

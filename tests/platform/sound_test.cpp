@@ -3,10 +3,11 @@
 
 #include <vector>
 
-#include "fixtures.h"
 #include "platform/core/core.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
+#include "support/fixture_files.h"
+#include "support/ogg_file.h"
 
 namespace {
 

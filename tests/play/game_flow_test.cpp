@@ -7,12 +7,11 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "shell/game_context.h"
 #include "shell/input.h"
+#include "support/fixture_files.h"
 
 namespace spine {
 namespace {
@@ -22,23 +21,16 @@ namespace fs = std::filesystem;
 class GameFlow : public ::testing::Test {
 protected:
     std::unique_ptr<GameContext> game;
-    fs::path folder;
+    fixtures::TempFolder folder{"korvath-flow"};
 
     void SetUp() override {
         HeadlessReset();
-        folder = fs::temp_directory_path() /
-                 ("korvath_flow_" + std::to_string(getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder / "Data" / "Dat");
-        HeadlessSetBaseFolder(folder.string());
+        fs::create_directories(folder.path / "Data" / "Dat");
+        HeadlessSetBaseFolder(folder.path.string());
         game = std::make_unique<GameContext>();
         ASSERT_EQ(gameStartup(game.get()), 0);
     }
-    void TearDown() override {
-        gameShutdown(game.get());
-        fs::remove_all(folder);
-    }
+    void TearDown() override { gameShutdown(game.get()); }
     void run(int frames) {
         for (int i = 0; i < frames; ++i) {
             ASSERT_EQ(gameRunFrame(game.get()), 0);

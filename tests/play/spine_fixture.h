@@ -4,13 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/headless.h"
 #include "platform/kit.h"
@@ -18,6 +15,8 @@
 #include "shell/input.h"
 #include "play/audio.h"
 #include "play/play_math.h"
+#include "support/fixture_files.h"
+#include "support/kit_log.h"
 
 namespace spine {
 
@@ -39,12 +38,8 @@ protected:
         game->buttonConfig = ButtonConfig{1, 3, 2};
         // Image handles equal their table index, so the log names the image;
         // sound handles are FAKE_SOUND_BASE + slot and never play.
-        for (int i = 0; i < GRAPHIC_TABLE_SIZE; ++i) {
-            game->graphicTable.handles[i] = i;
-        }
-        for (int s = 0; s < SOUND_TABLE_SIZE; ++s) {
-            game->soundTable.handles[s] = FAKE_SOUND_BASE + s;
-        }
+        fixtures::fakeImageHandles(game.get(), 0);
+        fixtures::fakeSoundHandles(game.get(), FAKE_SOUND_BASE);
         // No map load and no enemy waves: the ship flies alone.
         play().loadStageRequest = 0;
         for (EnemyGroup& group : game->enemyGroups.groups) {
@@ -102,65 +97,20 @@ protected:
     // Real sounds: slot s gets handle s, each a one-second tone that plays
     // until stopped or until presented frames let it run out.
     void loadRealSounds() {
-        const std::string path = writeToneWav();
+        const std::string path = sounds.file("tone.wav");
+        ASSERT_TRUE(fixtures::writeToneWav(path, 8000, 8000, 40, 3000));
         for (int s = 0; s < SOUND_TABLE_SIZE; ++s) {
             game->soundTable.handles[s] = LoadSoundFile(path.c_str(), 3, -1);
             ASSERT_EQ(game->soundTable.handles[s], s);
         }
     }
 
-    static std::string writeToneWav() {
-        // One file per process: test programs run side by side.
-        const std::string path = std::string(KORVATH_BINARY_DIR) + "/spine_tone_" +
-                                 std::to_string(getpid()) + ".wav";
-        const int rate = 8000;
-        const int samples = rate;  // one second
-        std::vector<unsigned char> bytes;
-        auto put32 = [&](unsigned v) {
-            for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<unsigned char>(v >> (8 * i)));
-        };
-        auto put16 = [&](unsigned v) {
-            bytes.push_back(static_cast<unsigned char>(v));
-            bytes.push_back(static_cast<unsigned char>(v >> 8));
-        };
-        auto putText = [&](const char* t) {
-            for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<unsigned char>(t[i]));
-        };
-        putText("RIFF");
-        put32(36 + samples * 2);
-        putText("WAVE");
-        putText("fmt ");
-        put32(16);
-        put16(1);
-        put16(1);
-        put32(rate);
-        put32(rate * 2);
-        put16(2);
-        put16(16);
-        putText("data");
-        put32(samples * 2);
-        for (int i = 0; i < samples; ++i) {
-            put16(static_cast<unsigned>((i % 40 < 20 ? 3000 : -3000)) & 0xFFFF);
-        }
-        FILE* file = std::fopen(path.c_str(), "wb");
-        if (file != nullptr) {
-            std::fwrite(bytes.data(), 1, bytes.size(), file);
-            std::fclose(file);
-        }
-        return path;
-    }
+private:
+    // Where the tone file lives; it goes with the fixture.
+    fixtures::TempFolder sounds{"korvath-spine"};
 };
 
-// Calls of one kind from a log.
-inline std::vector<KitCall> callsOf(const std::vector<KitCall>& log, KitOp op) {
-    std::vector<KitCall> out;
-    for (const KitCall& call : log) {
-        if (call.op == op) {
-            out.push_back(call);
-        }
-    }
-    return out;
-}
+using fixtures::callsOf;
 
 // DrawImageAt calls of one image handle, as (x, y) pairs.
 inline std::vector<std::pair<int, int>> imagesAt(const std::vector<KitCall>& log, int handle) {

@@ -22,16 +22,12 @@
 #include <thread>
 #include <vector>
 
+#include "support/fixture_files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-fs::path makeTempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "korvath-program-XXXXXX").string();
-    char* made = mkdtemp(pattern.data());
-    return made != nullptr ? fs::path(made) : fs::path();
-}
 
 // Starts a program with the given environment and working folder; its
 // standard output and error go to `logFile`.
@@ -120,14 +116,13 @@ Window findWindow(Display* display, Window root, const char* title) {
 int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
 
 struct ProgramFixture : ::testing::Test {
-    fs::path folder;        // the program and its Data folder
+    fixtures::TempFolder temp{"korvath-program"};
+    const fs::path folder = temp.path;  // the program and its Data folder
     fs::path runtime;       // where the single-copy lock lives
     pid_t xvfb = -1;
     std::string display;
 
     void SetUp() override {
-        folder = makeTempFolder();
-        ASSERT_FALSE(folder.empty());
         runtime = folder / "runtime";
         fs::create_directories(runtime);
         fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
@@ -144,8 +139,7 @@ struct ProgramFixture : ::testing::Test {
     void TearDown() override {
         TearDownGame();
         stopChild(xvfb);
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
+        // The folder goes with the fixture.
     }
 
     void startXvfb() {

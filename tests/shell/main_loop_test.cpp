@@ -5,7 +5,6 @@
 #include "play/play_state.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace shelltest {
 namespace {
@@ -19,60 +18,12 @@ uint32_t colourOf(int index) {
 // A 24-bit bitmap whose pixel colours come from `pixel`.
 template <typename Pixel>
 void writeBitmap(const fs::path& path, int width, int height, Pixel pixel) {
-    const int rowBytes = (width * 3 + 3) / 4 * 4;
-    const int imageBytes = rowBytes * height;
-    std::vector<uint8_t> bytes(54 + imageBytes, 0);
-    auto put32 = [&](int at, uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(v >> (8 * i));
-    };
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    put32(2, static_cast<uint32_t>(bytes.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, static_cast<uint32_t>(width));
-    put32(22, static_cast<uint32_t>(height));
-    bytes[26] = 1;
-    bytes[28] = 24;
-    put32(34, static_cast<uint32_t>(imageBytes));
-    for (int y = 0; y < height; ++y) {
-        const int row = 54 + (height - 1 - y) * rowBytes;
-        for (int x = 0; x < width; ++x) {
-            const uint32_t c = pixel(x, y);
-            bytes[row + 3 * x + 0] = static_cast<uint8_t>(c & 0xFF);
-            bytes[row + 3 * x + 1] = static_cast<uint8_t>((c >> 8) & 0xFF);
-            bytes[row + 3 * x + 2] = static_cast<uint8_t>((c >> 16) & 0xFF);
-        }
-    }
-    writeBytes(path, bytes);
+    ASSERT_TRUE(fixtures::writeBmp(path, width, height, fixtures::pixelsOf(width, height, pixel), 24)) << path;
 }
 
 // A mono 16-bit wave of `samples` samples at 22050 Hz.
 void writeWave(const fs::path& path, int samples) {
-    std::vector<uint8_t> bytes(44 + 2 * samples, 0);
-    auto put32 = [&](int at, uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(v >> (8 * i));
-    };
-    auto put16 = [&](int at, uint32_t v) {
-        bytes[at] = static_cast<uint8_t>(v & 0xFF);
-        bytes[at + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
-    };
-    std::memcpy(&bytes[0], "RIFF", 4);
-    put32(4, static_cast<uint32_t>(bytes.size() - 8));
-    std::memcpy(&bytes[8], "WAVEfmt ", 8);
-    put32(16, 16);
-    put16(20, 1);
-    put16(22, 1);
-    put32(24, 22050);
-    put32(28, 22050 * 2);
-    put16(32, 2);
-    put16(34, 16);
-    std::memcpy(&bytes[36], "data", 4);
-    put32(40, static_cast<uint32_t>(2 * samples));
-    for (int i = 0; i < samples; ++i) {
-        put16(44 + 2 * i, (i % 50) < 25 ? 0x2000 : 0xE000);
-    }
-    writeBytes(path, bytes);
+    ASSERT_TRUE(fixtures::writeToneWav(path, 22050, samples, 50, 0x2000)) << path;
 }
 
 struct Sheet {

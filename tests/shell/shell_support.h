@@ -6,17 +6,15 @@
 #include "platform/kit.h"
 #include "shell/game_context.h"
 #include "shell/input.h"
+#include "support/fixture_files.h"
+#include "support/kit_log.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -39,19 +37,8 @@ inline std::vector<uint8_t> littleEndian(const std::vector<int>& values) {
     return bytes;
 }
 
-inline std::optional<std::vector<uint8_t>> readBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) {
-        return std::nullopt;
-    }
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
-}
-
-inline void writeBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using fixtures::readBytes;
+using fixtures::writeBytes;
 
 struct Draw {
     int x, y, index, transparent;
@@ -77,24 +64,13 @@ class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
         HeadlessReset();
-        // Test programs run side by side under ctest: every folder is new.
-        static std::atomic<int> serial{0};
-        std::random_device device;
-        folder = fs::temp_directory_path() /
-                 ("korvath_shell_" + std::to_string(device()) + "_" + std::to_string(device()) + "_" +
-                  std::to_string(serial.fetch_add(1)));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         HeadlessSetBaseFolder(folder.string());
         std::fill(std::begin(keyHoldFrames), std::end(keyHoldFrames), 0);
         game = std::make_unique<GameContext>();
     }
 
-    void TearDown() override {
-        HeadlessReset();
-        std::error_code error;
-        fs::remove_all(folder, error);
-    }
+    // The folder itself goes with the fixture.
+    void TearDown() override { HeadlessReset(); }
 
     fs::path dataPath(const std::string& relative) const { return folder / "Data" / relative; }
     fs::path configFile() const { return dataPath("Dat/Config.dat"); }
@@ -109,11 +85,9 @@ protected:
     }
 
     void useFakeHandles(bool fakeSounds) {
-        for (int i = 0; i < GRAPHIC_TABLE_SIZE; ++i) {
-            game->graphicTable.handles[i] = FAKE_IMAGE_BASE + i;
-        }
-        for (int i = 0; fakeSounds && i < SOUND_TABLE_SIZE; ++i) {
-            game->soundTable.handles[i] = FAKE_SOUND_BASE + i;
+        fixtures::fakeImageHandles(game.get(), FAKE_IMAGE_BASE);
+        if (fakeSounds) {
+            fixtures::fakeSoundHandles(game.get(), FAKE_SOUND_BASE);
         }
     }
 
@@ -146,15 +120,7 @@ protected:
     static void hold(int key) { HeadlessSetKey(key, true); }
     static void release(int key) { HeadlessSetKey(key, false); }
 
-    static std::vector<KitCall> calls(KitOp op) {
-        std::vector<KitCall> found;
-        for (const KitCall& call : HeadlessCallLog()) {
-            if (call.op == op) {
-                found.push_back(call);
-            }
-        }
-        return found;
-    }
+    static std::vector<KitCall> calls(KitOp op) { return fixtures::callsOf(HeadlessCallLog(), op); }
 
     static int count(KitOp op) { return static_cast<int>(calls(op).size()); }
 
@@ -207,7 +173,9 @@ protected:
         return -1;
     }
 
-    fs::path folder;
+    // A private base folder for each test, removed after it.
+    fixtures::TempFolder temp{"korvath-shell"};
+    const fs::path folder = temp.path;
     std::unique_ptr<GameContext> game;
 };
 
