@@ -1,8 +1,9 @@
 #include "image.h"
 
+#include "datagen.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 Rgb mix(Rgb a, Rgb b, float t) {
@@ -344,16 +345,6 @@ void drawTextCentered(Image& image, float centreX, float y, float height, const 
 
 namespace {
 
-void put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
 uint8_t channel(float v) { return uint8_t(std::clamp(int(std::lround(v)), 0, 255)); }
 
 }  // namespace
@@ -395,10 +386,7 @@ bool writeBmp(const std::string& path, const Image& image) {
         }
         for (int pad = image.width * 3; pad < rowBytes; ++pad) out.push_back(0);
     }
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    bool ok = std::fwrite(out.data(), 1, out.size(), file) == out.size();
-    return std::fclose(file) == 0 && ok;
+    return writeFile(path, out);
 }
 
 // ---------------------------------------------------------------------------

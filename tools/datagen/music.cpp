@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -461,7 +460,7 @@ bool encodeOgg(const std::string& path, const StereoBuffer& audio, int serial) {
     vorbis_block_init(&dsp, &block);
     ogg_stream_state stream;
     ogg_stream_init(&stream, serial);
-    std::vector<unsigned char> out;
+    std::vector<uint8_t> out;
     auto append = [&](const ogg_page& page) {
         out.insert(out.end(), page.header, page.header + page.header_len);
         out.insert(out.end(), page.body, page.body + page.body_len);
@@ -505,10 +504,7 @@ bool encodeOgg(const std::string& path, const StereoBuffer& audio, int serial) {
     vorbis_dsp_clear(&dsp);
     vorbis_comment_clear(&comment);
     vorbis_info_clear(&info);
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    bool ok = std::fwrite(out.data(), 1, out.size(), file) == out.size();
-    return std::fclose(file) == 0 && ok;
+    return writeFile(path, out);
 }
 
 bool makeTrack(const std::string& folder, const Song& song, int index) {

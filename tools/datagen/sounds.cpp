@@ -10,16 +10,6 @@
 
 namespace {
 
-void put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
 int16_t toPcm(float v) { return int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)); }
 
 StereoBuffer seconds(float s) { return StereoBuffer(size_t(s * SAMPLE_RATE)); }
@@ -183,10 +173,7 @@ bool writeWav(const std::string& path, const StereoBuffer& buffer) {
         put16(out, uint16_t(toPcm(buffer.left[i])));
         put16(out, uint16_t(toPcm(buffer.right[i])));
     }
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    bool ok = std::fwrite(out.data(), 1, out.size(), file) == out.size();
-    return std::fclose(file) == 0 && ok;
+    return writeFile(path, out);
 }
 
 void normalise(StereoBuffer& buffer, float peak) {
