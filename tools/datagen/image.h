@@ -65,6 +65,20 @@ void drawText(Image& image, float x, float y, float height, const std::string& t
 void drawTextCentered(Image& image, float centreX, float y, float height, const std::string& text,
                       const TextStyle& style);
 
+// Text from the game's bold 8 x 10 pixel font at a whole-number zoom, so
+// every stroke lands on whole pixels: a gradient fill with a lit top edge,
+// a dark edge `outline` pixels wide and an optional drop shadow.
+struct BoldStyle {
+    Rgb top = rgb(255, 255, 255);
+    Rgb bottom = rgb(170, 200, 255);
+    Rgb edge = rgb(6, 8, 30);
+    int outline = 1;
+    int shadow = 0;  // pixels down and right
+};
+int boldTextWidth(const std::string& text, int zoom);
+void drawBoldText(Image& image, int x, int y, int zoom, const std::string& text, const BoldStyle& style);
+void drawBoldTextCentered(Image& image, int centreX, int y, int zoom, const std::string& text, const BoldStyle& style);
+
 // Whether the 5 x 7 font sets pixel (col, row) of character c.
 bool fontPixel(char c, int col, int row);
 

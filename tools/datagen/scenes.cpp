@@ -15,19 +15,24 @@ const Rgb CYAN_TOP = rgb(230, 255, 255);
 const Rgb CYAN_BOTTOM = rgb(70, 190, 255);
 const Rgb DARK = rgb(6, 8, 26);
 
-TextStyle style(Rgb top, Rgb bottom, float outline = 1.0f) {
-    TextStyle s;
+BoldStyle style(Rgb top, Rgb bottom, int outline = 1, int shadow = 0) {
+    BoldStyle s;
     s.top = top;
     s.bottom = bottom;
-    s.outline = DARK;
-    s.outlineWidth = outline;
+    s.edge = DARK;
+    s.outline = outline;
+    s.shadow = shadow;
     return s;
 }
 
-const TextStyle WHITE = style(rgb(255, 255, 255), rgb(170, 200, 255));
-const TextStyle GOLD = style(GOLD_TOP, GOLD_BOTTOM);
-const TextStyle CYAN = style(CYAN_TOP, CYAN_BOTTOM);
-const TextStyle DIM = style(rgb(150, 160, 200), rgb(100, 110, 160));
+// Words at zoom 1 (10 pixels high) keep a one-pixel edge; larger words get a
+// two-pixel edge and a shadow so they stand out from the pictures behind.
+BoldStyle big(const BoldStyle& s) { return style(s.top, s.bottom, 2, 1); }
+
+const BoldStyle WHITE = style(rgb(255, 255, 255), rgb(170, 200, 255));
+const BoldStyle GOLD = style(GOLD_TOP, GOLD_BOTTOM);
+const BoldStyle CYAN = style(CYAN_TOP, CYAN_BOTTOM);
+const BoldStyle DIM = style(rgb(160, 170, 210), rgb(110, 120, 170));
 
 // Deep space: a dark gradient, soft nebulae and three layers of stars.
 void paintSpace(Image& image, uint32_t seed, Rgb nebulaA, Rgb nebulaB) {
@@ -200,12 +205,13 @@ void panelFrame(Image& image, int x, int y, int w, int h, Rgb edge) {
     for (int j = y + 2; j < y + h - 2; ++j) setPixel(image, x + 2, j, scale(edge, 0.5f));
 }
 
-void headline(Image& image, const std::string& text, float y, float height, const TextStyle& s) {
-    drawTextCentered(image, 320, y, height, text, s);
-    float w = textWidth(text, height, s);
+// A scene's heading at zoom 2 with a glowing rule below it.
+void headline(Image& image, const std::string& text, int y, const BoldStyle& s) {
+    drawBoldTextCentered(image, 320, y, 2, text, big(s));
+    float w = float(boldTextWidth(text, 2));
     for (int i = 0; i < int(w) + 60; ++i) {
         float t = std::abs(i - (w + 60) * 0.5f) / ((w + 60) * 0.5f);
-        blendPixel(image, int(320 - (w + 60) * 0.5f) + i, int(y + height + 8), rgb(120, 200, 255), 1.0f - t);
+        blendPixel(image, int(320 - (w + 60) * 0.5f) + i, y + 30, rgb(120, 200, 255), 1.0f - t);
     }
 }
 
@@ -226,14 +232,14 @@ Image titleScene() {
     paintPlanet(image, 520, 470, 210, rgb(90, 170, 200), rgb(30, 50, 110), 5);
     paintPlanet(image, 596, 176, 20, rgb(230, 170, 120), rgb(110, 50, 60), 9);
     drawLogo(image, "KORVATH", 320, 50, 74);
-    drawTextCentered(image, 320, 146, 12, "VERTICAL ASSAULT", CYAN);
+    drawBoldTextCentered(image, 320, 144, 2, "VERTICAL ASSAULT", big(CYAN));
     const char* items[5] = {"START", "STAGE SELECT", "HIGH SCORE", "CONFIG", "EXIT"};
     for (int i = 0; i < 5; ++i) {
         int y = 209 + 40 * i;
         shadePanel(image, 190, y + 1, 250, 22, rgb(8, 12, 40), 0.6f);
-        drawText(image, 198, y + 4, 16, items[i], i == 0 ? GOLD : WHITE);
+        drawBoldText(image, 198, y + 2, 2, items[i], big(WHITE));
     }
-    drawTextCentered(image, 320, 452, 9, "ARROWS: SELECT    ENTER: DECIDE", DIM);
+    drawBoldTextCentered(image, 320, 450, 1, "ARROWS: SELECT    ENTER: DECIDE", DIM);
     return image;
 }
 
@@ -241,16 +247,16 @@ Image titleScene() {
 Image difficultyScene() {
     Image image = sceneBase(23);
     paintPlanet(image, 110, 420, 140, rgb(200, 120, 90), rgb(70, 30, 60), 3);
-    headline(image, "SELECT DIFFICULTY", 96, 24, GOLD);
+    headline(image, "SELECT DIFFICULTY", 98, GOLD);
     const char* items[3] = {"EASY", "NORMAL", "HARD"};
-    TextStyle colours[3] = {style(rgb(220, 255, 220), rgb(80, 220, 120)), style(rgb(255, 255, 220), rgb(255, 200, 60)),
+    BoldStyle colours[3] = {style(rgb(220, 255, 220), rgb(80, 220, 120)), style(rgb(255, 255, 220), rgb(255, 200, 60)),
                             style(rgb(255, 220, 220), rgb(255, 70, 70))};
     for (int i = 0; i < 3; ++i) {
         int y = 194 + 40 * i;
         shadePanel(image, 232, y + 1, 210, 22, rgb(8, 12, 40), 0.6f);
-        drawText(image, 240, y + 4, 16, items[i], colours[i]);
+        drawBoldText(image, 240, y + 2, 2, items[i], big(colours[i]));
     }
-    drawTextCentered(image, 320, 420, 9, "ENTER: START    SPACE: BACK", DIM);
+    drawBoldTextCentered(image, 320, 420, 1, "ENTER: START    SPACE: BACK", DIM);
     return image;
 }
 
@@ -258,13 +264,13 @@ Image difficultyScene() {
 Image stageSelectScene() {
     Image image = sceneBase(37);
     paintPlanet(image, 560, 90, 70, rgb(120, 220, 160), rgb(20, 60, 70), 7);
-    headline(image, "STAGE SELECT", 96, 24, GOLD);
-    drawTextCentered(image, 321, 180, 14, "STAGE", CYAN);
+    headline(image, "STAGE SELECT", 98, GOLD);
+    drawBoldTextCentered(image, 321, 188, 1, "STAGE", CYAN);
     panelFrame(image, 284, 207, 74, 44, rgb(110, 200, 255));
-    drawText(image, 252, 219, 20, "<", WHITE);
-    drawText(image, 374, 219, 20, ">", WHITE);
-    drawTextCentered(image, 320, 300, 10, "PRACTISE ONE STAGE", WHITE);
-    drawTextCentered(image, 320, 420, 9, "ARROWS: STAGE    ENTER: DECIDE    SPACE: BACK", DIM);
+    drawBoldText(image, 258, 219, 2, "<", big(WHITE));
+    drawBoldText(image, 372, 219, 2, ">", big(WHITE));
+    drawBoldTextCentered(image, 320, 300, 1, "PRACTISE ONE STAGE", WHITE);
+    drawBoldTextCentered(image, 320, 420, 1, "ARROWS: STAGE    ENTER: DECIDE    SPACE: BACK", DIM);
     return image;
 }
 
@@ -272,21 +278,23 @@ Image stageSelectScene() {
 // and from x 428 (ranks 26 to 50), rows 16 pixels apart from y 80.
 Image highScoreScene(const char* table, Rgb accentTop, Rgb accentBottom, uint32_t seed) {
     Image image = sceneBase(seed);
-    TextStyle accent = style(accentTop, accentBottom);
-    drawText(image, 84, 20, 22, "HIGH SCORE", GOLD);
-    float w = textWidth(table, 22, accent);
-    drawText(image, 556 - w, 20, 22, table, accent);
-    drawText(image, 556 - w - 26, 22, 18, "<", DIM);
-    drawText(image, 562, 22, 18, ">", DIM);
+    BoldStyle accent = big(style(accentTop, accentBottom));
+    drawBoldText(image, 84, 20, 2, "HIGH SCORE", big(GOLD));
+    int w = boldTextWidth(table, 2);
+    drawBoldText(image, 550 - w, 20, 2, table, accent);
+    drawBoldText(image, 550 - w - 22, 20, 2, "<", big(DIM));
+    drawBoldText(image, 562, 20, 2, ">", big(DIM));
     for (int x = 84; x < 576; ++x) blendPixel(image, x, 56, mix(accentBottom, rgb(255, 255, 255), 0.3f), 1.0f);
+    // Each column of scores sits on a dark backdrop, so no star shows
+    // between the digits.
+    for (int x0 : {134, 428}) shadePanel(image, x0 - 50, 78, 184, 400, rgb(4, 6, 20), 0.85f);
     for (int i = 0; i < 50; ++i) {
         int x0 = i < 25 ? 134 : 428;
         int y = i < 25 ? 16 * (i + 5) : 16 * (i - 20);
         if (i % 2 == 0) shadePanel(image, x0 - 50, y - 2, 184, 16, rgb(30, 44, 100), 0.45f);
         std::string rank = std::to_string(i + 1) + ".";
-        TextStyle rs = i < 3 ? GOLD : (i < 10 ? CYAN : DIM);
-        float rw = textWidth(rank, 10, rs);
-        drawText(image, x0 - 8 - rw, y + 1, 10, rank, rs);
+        BoldStyle rs = i < 3 ? GOLD : (i < 10 ? CYAN : DIM);
+        drawBoldText(image, x0 - 8 - boldTextWidth(rank, 1), y + 1, 1, rank, rs);
     }
     return image;
 }
@@ -295,18 +303,18 @@ Image highScoreScene(const char* table, Rgb accentTop, Rgb accentBottom, uint32_
 // y 202, 234 and 266, the open row's bar from x 76 to 598.
 Image configScene() {
     Image image = sceneBase(53);
-    headline(image, "BUTTON CONFIG", 84, 24, GOLD);
-    drawText(image, 80, 176, 10, "ACTION", CYAN);
-    drawText(image, 394, 176, 10, "JOYPAD BUTTON", CYAN);
-    panelFrame(image, 70, 194, 536, 104, rgb(110, 160, 255));
+    headline(image, "BUTTON CONFIG", 86, GOLD);
+    drawBoldText(image, 80, 176, 1, "ACTION", CYAN);
+    drawBoldTextCentered(image, 428, 176, 1, "JOYPAD BUTTON", CYAN);
+    panelFrame(image, 73, 194, 530, 104, rgb(110, 160, 255));
     for (int row = 0; row < 3; ++row) {
         int y = 200 + 32 * row;
         for (int x = 380; x < 470; x += 2) setPixel(image, x, y + 30, rgb(60, 80, 150));
     }
-    drawTextCentered(image, 320, 330, 10, "ENTER: CHOOSE A ROW, THEN PRESS A JOYPAD BUTTON", WHITE);
-    drawTextCentered(image, 320, 350, 10, "A BUTTON TAKEN FROM ANOTHER ROW LEAVES IT AT 0", DIM);
-    drawTextCentered(image, 320, 382, 10, "KEYBOARD: ENTER SHOT   SPACE BURST   SHIFT POWER UP", DIM);
-    drawTextCentered(image, 320, 430, 9, "SPACE: SAVE AND RETURN", DIM);
+    drawBoldTextCentered(image, 320, 330, 1, "ENTER: CHOOSE A ROW, THEN PRESS A JOYPAD BUTTON", WHITE);
+    drawBoldTextCentered(image, 320, 350, 1, "A BUTTON TAKEN FROM ANOTHER ROW LEAVES IT AT 0", DIM);
+    drawBoldTextCentered(image, 320, 382, 1, "KEYBOARD: ENTER SHOT   SPACE BURST   SHIFT POWER UP", DIM);
+    drawBoldTextCentered(image, 320, 430, 1, "SPACE: SAVE AND RETURN", DIM);
     return image;
 }
 
@@ -315,15 +323,16 @@ Image configScene() {
 Image endingScene() {
     Image image = sceneBase(71);
     paintPlanet(image, 320, 620, 300, rgb(120, 200, 150), rgb(30, 70, 120), 13);
-    TextStyle big = style(rgb(255, 250, 210), rgb(255, 140, 40), 2.0f);
-    drawTextCentered(image, 320, 60, 30, "CONGRATULATIONS", big);
-    drawTextCentered(image, 320, 118, 12, "THE LAST FORTRESS HAS FALLEN.", WHITE);
-    drawTextCentered(image, 320, 140, 12, "THE SKIES ARE QUIET AGAIN.", WHITE);
-    panelFrame(image, 130, 232, 430, 48, rgb(255, 200, 90));
-    drawText(image, 150, 248, 16, "LIVES BONUS", GOLD);
-    panelFrame(image, 130, 297, 430, 48, rgb(110, 200, 255));
-    drawText(image, 150, 313, 16, "SCORE", CYAN);
-    drawTextCentered(image, 320, 380, 12, "THANK YOU FOR PLAYING", WHITE);
+    drawBoldTextCentered(image, 320, 58, 3, "CONGRATULATIONS", style(rgb(255, 250, 210), rgb(255, 140, 40), 2, 2));
+    drawBoldTextCentered(image, 320, 120, 2, "THE LAST FORTRESS HAS FALLEN.", big(WHITE));
+    drawBoldTextCentered(image, 320, 150, 2, "THE SKIES ARE QUIET AGAIN.", big(WHITE));
+    // The digits end at x 556: the panels leave them the same margin on the
+    // right as the words have on the left.
+    panelFrame(image, 64, 232, 512, 48, rgb(255, 200, 90));
+    drawBoldText(image, 84, 246, 2, "LIVES BONUS", big(GOLD));
+    panelFrame(image, 64, 297, 512, 48, rgb(110, 200, 255));
+    drawBoldText(image, 84, 311, 2, "SCORE", big(CYAN));
+    drawBoldTextCentered(image, 320, 384, 2, "THANK YOU FOR PLAYING", big(WHITE));
     return image;
 }
 
@@ -346,24 +355,38 @@ Image cursorImage() {
     return image;
 }
 
-Image label(int w, int h, float textHeight, const std::string& text, const TextStyle& s, float y = -1) {
+// A word at zoom 1, one pixel in from the top left, where the HUD puts it
+// level with its digits.
+Image label(int w, int h, const std::string& text, const BoldStyle& s) {
     Image image = makeImage(w, h);
-    drawText(image, 2, y < 0 ? (h - textHeight) / 2 : y, textHeight, text, s);
+    drawBoldText(image, 1, 1, 1, text, s);
     return image;
 }
 
-Image twoLineLabel(int w, int h, float textHeight, const std::string& a, const std::string& b,
-                   const TextStyle& s) {
+// A configuration row's label at zoom 2 on a dark plate, so that it reads on
+// the dark panel and on the light bar of an open row alike.
+Image configLabel(const std::string& text) {
+    // One plate width for all three rows, to fit the longest word.
+    const int plate = boldTextWidth("POWER UP", 2) + 16;
+    Image image = makeImage(300, 24);
+    fillRect(image, 0, 0, plate, 24, rgb(10, 14, 40));
+    frameRect(image, 0, 0, plate, 24, rgb(60, 90, 170));
+    for (int i = 1; i < plate - 1; ++i) setPixel(image, i, 1, rgb(40, 60, 120));
+    drawBoldText(image, 6, 2, 2, text, big(WHITE));
+    return image;
+}
+
+Image twoLineLabel(int w, int h, const std::string& a, const std::string& b, const BoldStyle& s) {
     Image image = makeImage(w, h);
-    drawTextCentered(image, w / 2.0f, 1, textHeight, a, s);
-    drawTextCentered(image, w / 2.0f, h - textHeight - 1, textHeight, b, s);
+    drawBoldTextCentered(image, w / 2, 1, 1, a, s);
+    drawBoldTextCentered(image, w / 2, h - 12, 1, b, s);
     return image;
 }
 
 // The score label; below it, where the HUD puts the two digits of the lives
 // at x 18, a small ship stands for them.
 Image scoreLabel() {
-    Image image = label(84, 28, 9, "SCORE", CYAN, 1);
+    Image image = label(84, 28, "SCORE", CYAN);
     for (int y = 0; y < 11; ++y)
         for (int x = 0; x < 13; ++x) {
             float fx = x + 0.5f - 6.5f, fy = y + 0.5f;
@@ -380,33 +403,33 @@ Image scoreLabel() {
 // y 166 (boss points, from x 269), 232 (time bonus, from 269) and 298
 // (total, from 243), so the captions stand left of them.
 Image stageClear() {
-    Image image = makeImage(324, 186);
-    ditherPanel(image, 0, 0, 324, 186, rgb(12, 20, 60));
-    frameRect(image, 0, 0, 324, 186, rgb(110, 200, 255));
-    frameRect(image, 1, 1, 322, 184, rgb(40, 80, 160));
-    TextStyle title = style(rgb(255, 250, 210), rgb(255, 150, 40), 1.5f);
-    drawTextCentered(image, 162, 3, 18, "STAGE CLEAR", title);
-    drawText(image, 10, 26 + 7, 10, "BOSS", CYAN);
-    drawText(image, 10, 92 + 7, 10, "TIME BONUS", CYAN);
-    drawText(image, 10, 158 + 7, 10, "TOTAL", GOLD);
-    for (int x = 10; x < 314; x += 2) setPixel(image, x, 150, rgb(110, 200, 255));
+    // Tall enough to leave the last line of digits (to y 322) a margin.
+    Image image = makeImage(324, 196);
+    ditherPanel(image, 0, 0, 324, 196, rgb(12, 20, 60));
+    frameRect(image, 0, 0, 324, 196, rgb(110, 200, 255));
+    frameRect(image, 1, 1, 322, 194, rgb(40, 80, 160));
+    drawBoldTextCentered(image, 162, 3, 2, "STAGE CLEAR", style(rgb(255, 250, 210), rgb(255, 150, 40)));
+    drawBoldText(image, 10, 26 + 7, 1, "BOSS", CYAN);
+    drawBoldText(image, 10, 92 + 7, 1, "TIME BONUS", CYAN);
+    drawBoldText(image, 10, 158 + 7, 1, "TOTAL", GOLD);
+    for (int x = 10; x < 314; x += 2) setPixel(image, x, 146, rgb(110, 200, 255));
     return image;
 }
 
-// The destroy-all popup at (221, 58); its seven digits follow at y 136.
+// The destroy-all popup at (221, 58); its seven digits follow at y 136,
+// from x 221 to 401. The words are a little wider than the digits.
 Image destroyAllBonus() {
-    Image image = makeImage(182, 76);
-    TextStyle s = style(rgb(255, 255, 220), rgb(255, 120, 60), 1.5f);
-    drawTextCentered(image, 91, 4, 20, "DESTROY ALL", s);
-    drawTextCentered(image, 91, 36, 24, "BONUS", GOLD);
+    Image image = makeImage(192, 76);
+    drawBoldTextCentered(image, 96, 3, 2, "DESTROY ALL", style(rgb(255, 255, 220), rgb(255, 120, 60), 2, 1));
+    drawBoldTextCentered(image, 96, 34, 3, "BONUS", style(GOLD_TOP, GOLD_BOTTOM, 2, 1));
     return image;
 }
 
 Image gameOver() {
     Image image = makeImage(102, 52);
-    TextStyle s = style(rgb(255, 230, 230), rgb(230, 40, 60), 2.0f);
-    drawTextCentered(image, 51, 3, 20, "GAME", s);
-    drawTextCentered(image, 51, 29, 20, "OVER", s);
+    BoldStyle s = style(rgb(255, 230, 230), rgb(230, 40, 60), 2, 1);
+    drawBoldTextCentered(image, 51, 3, 2, "GAME", s);
+    drawBoldTextCentered(image, 51, 28, 2, "OVER", s);
     return image;
 }
 
@@ -425,16 +448,16 @@ bool writeScenePictures(const std::string& folder) {
               highScoreScene("HARD", rgb(255, 220, 220), rgb(255, 70, 70), 47)) && ok;
     ok = save(folder, "SceneEnding.bmp", endingScene()) && ok;
     ok = save(folder, "Cursor.bmp", cursorImage()) && ok;
-    ok = save(folder, "ConfigShot.bmp", label(300, 24, 16, "SHOT", WHITE)) && ok;
-    ok = save(folder, "ConfigBurst.bmp", label(300, 24, 16, "BURST", WHITE)) && ok;
-    ok = save(folder, "ConfigPowerUp.bmp", label(300, 24, 16, "POWER UP", WHITE)) && ok;
+    ok = save(folder, "ConfigShot.bmp", configLabel("SHOT")) && ok;
+    ok = save(folder, "ConfigBurst.bmp", configLabel("BURST")) && ok;
+    ok = save(folder, "ConfigPowerUp.bmp", configLabel("POWER UP")) && ok;
     ok = save(folder, "DestroyBuildingBonus.bmp", destroyAllBonus()) && ok;
     ok = save(folder, "Score.bmp", scoreLabel()) && ok;
-    ok = save(folder, "Stage.bmp", label(78, 12, 9, "STAGE", CYAN)) && ok;
-    ok = save(folder, "Time.bmp", label(64, 12, 9, "TIME", GOLD)) && ok;
+    ok = save(folder, "Stage.bmp", label(78, 12, "STAGE", CYAN)) && ok;
+    ok = save(folder, "Time.bmp", label(64, 12, "TIME", GOLD)) && ok;
     ok = save(folder, "StageClear.bmp", stageClear()) && ok;
-    ok = save(folder, "Bonus.bmp", label(64, 13, 9, "BONUS", GOLD)) && ok;
-    ok = save(folder, "PanelBonus.bmp", twoLineLabel(80, 27, 10, "PANEL", "BONUS", GOLD)) && ok;
+    ok = save(folder, "Bonus.bmp", label(64, 13, "BONUS", GOLD)) && ok;
+    ok = save(folder, "PanelBonus.bmp", twoLineLabel(80, 27, "PANEL", "BONUS", GOLD)) && ok;
     ok = save(folder, "GameOver.bmp", gameOver()) && ok;
     return ok;
 }

@@ -349,36 +349,26 @@ Image explosionSheet() {
     return image;
 }
 
-Image digitSheet(int cellW, int cellH, float textHeight, float widthScale, Rgb top, Rgb bottom, int count) {
-    Image image = makeImage(cellW * count, cellH);
-    TextStyle s;
-    s.top = top;
-    s.bottom = bottom;
-    s.outline = rgb(6, 8, 30);
-    s.outlineWidth = cellH >= 20 ? 1.5f : 1.0f;
-    s.widthScale = widthScale;
-    s.shadow = cellH >= 20;
-    for (int d = 0; d < 10; ++d) {
-        std::string text(1, char('0' + d));
-        float w = textWidth(text, textHeight, s);
-        drawText(image, d * cellW + (cellW - w) / 2, (cellH - textHeight) / 2, textHeight, text, s);
-    }
-    return image;
+// One digit of the bold font, centred in its cell.
+void drawDigit(Image& image, int d, int cellX, int cellW, int cellH, int zoom, const BoldStyle& style) {
+    drawBoldText(image, cellX + (cellW - 8 * zoom) / 2, (cellH - 10 * zoom) / 2, zoom, std::string(1, char('0' + d)),
+                 style);
 }
 
 Image largeDigits() {
-    Image image = digitSheet(24, 24, 19, 1.25f, rgb(255, 255, 230), rgb(255, 170, 40), 12);
+    Image image = makeImage(24 * 12, 24);
+    for (int d = 0; d < 10; ++d)
+        drawDigit(image, d, d * 24, 24, 24, 2, {rgb(255, 250, 215), rgb(255, 150, 30), rgb(6, 8, 30), 2, 0});
     // Cells 10 and 11: a blank and a dash, never drawn by the game.
-    TextStyle s;
-    s.top = rgb(255, 255, 230);
-    s.bottom = rgb(255, 170, 40);
-    drawText(image, 11 * 24 + 6, 3, 18, "-", s);
+    fillRect(image, 11 * 24 + 6, 10, 12, 4, rgb(255, 200, 90));
+    outlineSolid(image, 11 * 24, 0, 24, 24, rgb(6, 8, 30));
     return image;
 }
 
 // Small digits; cell 10 is the HUD's barrier icon, cell 11 its weapon icon.
 Image smallDigits() {
-    Image image = digitSheet(14, 12, 9, 1.45f, rgb(255, 255, 255), rgb(140, 220, 255), 12);
+    Image image = makeImage(14 * 12, 12);
+    for (int d = 0; d < 10; ++d) drawDigit(image, d, d * 14, 14, 12, 1, {rgb(255, 255, 255), rgb(120, 200, 255), rgb(6, 8, 30), 1, 0});
     int bx = 140;
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 14; ++x) {
