@@ -3,12 +3,10 @@
 // surface of the same format. Prints how long ours takes for SDL's time.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
@@ -16,6 +14,7 @@
 
 #include "platform/headless.h"
 #include "platform/kit.h"
+#include "tests/support/fixture_files.h"
 
 namespace {
 
@@ -64,25 +63,20 @@ std::vector<Placement> makeScreen() {
     return placements;
 }
 
-std::string writeSheet(const std::vector<uint32_t>& pixels) {
-    const int w = 8 * CELL;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, w, 32, SDL_PIXELFORMAT_XRGB8888);
-    for (int y = 0; y < w; ++y)
-        std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, &pixels[static_cast<size_t>(y) * w],
-                    sizeof(uint32_t) * w);
-    std::string path =
-        (std::filesystem::temp_directory_path() / ("korvath-blit-" + std::to_string(getpid()) + ".bmp")).string();
-    SDL_SaveBMP(surface, path.c_str());
-    SDL_FreeSurface(surface);
+std::string writeSheet(const fixtures::TempFolder& folder, const std::vector<uint32_t>& pixels) {
+    const std::string path = folder.file("sheet.bmp");
+    fixtures::writeBmp(path, 8 * CELL, 8 * CELL, pixels, 24);
     return path;
 }
 
 void BM_KitDrawImageAt(benchmark::State& state) {
     HeadlessReset();
-    std::string path = writeSheet(makeSheet());
     int handles[SHEET_CELLS];
-    LoadImageCells(path.c_str(), SHEET_CELLS, 8, 8, CELL, CELL, handles, 0);
-    std::filesystem::remove(path);
+    {
+        const fixtures::TempFolder folder{"korvath-bench"};
+        const std::string path = writeSheet(folder, makeSheet());
+        LoadImageCells(path.c_str(), SHEET_CELLS, 8, 8, CELL, CELL, handles, 0);
+    }
     const std::vector<Placement> screen = makeScreen();
     for (auto _ : state) {
         for (const Placement& p : screen) DrawImageAt(p.x, p.y, handles[p.cell], 1);

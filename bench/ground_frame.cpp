@@ -9,14 +9,13 @@
 #include "play/play_state.h"
 #include "play/shots.h"
 #include "shell/game_context.h"
+#include "tests/support/fixture_files.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,41 +27,15 @@ constexpr int EXPLOSIONS_RUNNING = 40;
 
 // A 512 x 512 sheet of 16 x 16 cells, half of each cell black so that the
 // transparent blit has work to skip, written as a 24-bit BMP.
-std::string writeChipSheet() {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "korvath_bench_chips.bmp").string();
+std::string writeChipSheet(const fixtures::TempFolder& folder) {
+    const std::string path = folder.file("chips.bmp");
     const int size = 512;
-    const int rowBytes = size * 3;
-    const uint32_t pixelBytes = static_cast<uint32_t>(rowBytes * size);
-    std::vector<unsigned char> file(54 + pixelBytes, 0);
-    auto put32 = [&](int at, uint32_t value) {
-        for (int i = 0; i < 4; ++i) file[at + i] = static_cast<unsigned char>(value >> (8 * i));
-    };
-    file[0] = 'B';
-    file[1] = 'M';
-    put32(2, 54 + pixelBytes);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, size);
-    put32(22, size);
-    file[26] = 1;
-    file[28] = 24;
-    put32(34, pixelBytes);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            unsigned char* pixel = &file[54 + static_cast<size_t>(size - 1 - y) * rowBytes + x * 3];
-            if ((x + y) % 32 < 16) {
-                pixel[0] = static_cast<unsigned char>(x);
-                pixel[1] = static_cast<unsigned char>(y);
-                pixel[2] = 200;
-            }
-        }
-    }
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    if (out != nullptr) {
-        std::fwrite(file.data(), 1, file.size(), out);
-        std::fclose(out);
-    }
+    fixtures::writeBmp(path, size, size, fixtures::pixelsOf(size, size, [](int x, int y) {
+                           return (x + y) % 32 < 16 ? 200u << 16 | static_cast<uint32_t>(y & 0xFF) << 8 |
+                                                          static_cast<uint32_t>(x & 0xFF)
+                                                    : 0u;
+                       }),
+                       24);
     return path;
 }
 
@@ -105,7 +78,8 @@ void prepare(GroundFrameState* state) {
     GameContext* game = state->game.get();
     HeadlessReset();
     InitializeKit();
-    const std::string sheet = writeChipSheet();
+    const fixtures::TempFolder folder{"korvath-bench"};
+    const std::string sheet = writeChipSheet(folder);
     for (int& handle : game->graphicTable.handles) handle = -1;
     LoadImageCells(sheet.c_str(), 256, 16, 16, 32, 32, &game->graphicTable.handles[35], 0);
     LoadImageCells(sheet.c_str(), 8, 8, 1, 32, 32, &game->graphicTable.handles[574], 0);
