@@ -81,9 +81,14 @@ protected:
         return -1;
     }
 
+    // A shot in flight on a target's point, or (dx, dy) pixels from it.
+    int fireAtTarget(int index, int dx = 0, int dy = 0) {
+        return fireAt(static_cast<float>(target(index).x + dx), static_cast<float>(target(index).y + dy));
+    }
+
     // One shot straight onto a standing target, then the per-frame step.
     void shoot(int index) {
-        fireAt(static_cast<float>(target(index).x), static_cast<float>(target(index).y));
+        fireAtTarget(index);
         updateGround();
     }
 

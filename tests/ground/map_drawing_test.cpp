@@ -114,7 +114,7 @@ TEST_F(GroundTest, ExplosionFromAFramesHitsIsFirstDrawnInTheNextFrame) {
     map->tileGrid[292][9] = 0;  // on screen at the start
     buildTargets();
     // The shot flies 16 pixels up and the target 1 pixel down before the test.
-    fireAt(static_cast<float>(target(0).x), static_cast<float>(target(0).y + 17));
+    fireAtTarget(0, 0, 17);
     runPlayFrame(game.get());
     ASSERT_EQ(target(0).destroyed, 1);
     const int explosionHandle = GRAPHIC_HANDLE_BASE + 574;

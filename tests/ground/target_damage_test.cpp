@@ -159,7 +159,7 @@ TEST_F(GroundTest, ShotNearABuildingsOtherCellIsTakenByTheBuilding) {
     play->bossFight = 1;
     placeWhole(map, 29);
     buildTargets();
-    fireAt(static_cast<float>(target(3).x), static_cast<float>(target(3).y));
+    fireAtTarget(3);
     updateGround();
     EXPECT_EQ(target(0).hp, 9);
     EXPECT_EQ(target(3).active, 1);
@@ -263,7 +263,7 @@ TEST_F(GroundTest, TargetsOffTheScreenAreStillHitByShotsThatReachThem) {
     play->bossFight = 1;
     map->tileGrid[10][3] = 0;  // thousands of pixels above the screen
     buildTargets();
-    fireAt(static_cast<float>(target(0).x) + 3.0f, static_cast<float>(target(0).y) - 5.0f);
+    fireAtTarget(0, 3, -5);
     updateGround();
     EXPECT_EQ(target(0).destroyed, 1);
 }
@@ -322,8 +322,8 @@ TEST_F(GroundTest, SecondShotOnAOneHitTargetFliesOn) {
     play->bossFight = 1;
     map->tileGrid[ROW][COLUMN] = 0;
     buildTargets();
-    const int first = fireAt(static_cast<float>(target(0).x), static_cast<float>(target(0).y));
-    const int second = fireAt(static_cast<float>(target(0).x), static_cast<float>(target(0).y));
+    const int first = fireAtTarget(0);
+    const int second = fireAtTarget(0);
     updateGround();
     EXPECT_EQ(shots->shots[first].active, 0);
     EXPECT_EQ(shots->shots[first].x, -128.0f);
@@ -335,8 +335,8 @@ TEST_F(GroundTest, SecondShotOnAPanelAlreadyHitsTheTurnedPanel) {
     play->bossFight = 1;
     map->tileGrid[ROW][COLUMN] = 52;
     buildTargets();
-    fireAt(static_cast<float>(target(0).x), static_cast<float>(target(0).y));
-    fireAt(static_cast<float>(target(0).x), static_cast<float>(target(0).y));
+    fireAtTarget(0);
+    fireAtTarget(0);
     updateGround();
     EXPECT_EQ(target(0).code, 51);
     EXPECT_EQ(target(0).hp, 19);
@@ -348,7 +348,7 @@ TEST_F(GroundTest, ShotTouchingTwoTargetsIsTakenByTheFirstRecord) {
     map->tileGrid[ROW][COLUMN + 1] = 0;
     buildTargets();
     // Midway between the two cell points: 16 pixels from each, within 4 + 16.
-    fireAt(static_cast<float>(target(0).x + 16), static_cast<float>(target(0).y));
+    fireAtTarget(0, 16);
     updateGround();
     EXPECT_EQ(target(0).destroyed, 1);
     EXPECT_EQ(target(1).active, 1);
@@ -415,7 +415,7 @@ TEST_F(GroundTest, TargetIsMovedBeforeItIsTested) {
     buildTargets();
     play->bossFight = 0;
     // 20 pixels below the target now, 19 after this frame's move.
-    fireAt(static_cast<float>(target(0).x), static_cast<float>(target(0).y + 20));
+    fireAtTarget(0, 0, 20);
     updateGround();
     EXPECT_EQ(target(0).destroyed, 1);
 }
