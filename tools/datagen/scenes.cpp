@@ -34,14 +34,36 @@ const BoldStyle GOLD = style(GOLD_TOP, GOLD_BOTTOM);
 const BoldStyle CYAN = style(CYAN_TOP, CYAN_BOTTOM);
 const BoldStyle DIM = style(rgb(160, 170, 210), rgb(110, 120, 170));
 
+// Cloudy noise for the nebulae: each octave turned against the last and the
+// whole field warped by a coarser one, so the lattice of the value noise
+// does not show as square blobs.
+float cloudNoise(float x, float y, uint32_t seed) {
+    const int period = 1 << 16;
+    float wx = tileNoise(x * 0.7f + 31.0f, y * 0.7f, period, seed + 900) - 0.5f;
+    float wy = tileNoise(x * 0.7f, y * 0.7f + 57.0f, period, seed + 901) - 0.5f;
+    x += 1.6f * wx;
+    y += 1.6f * wy;
+    float sum = 0, amp = 1, total = 0;
+    const float c = 0.8253356f, s = 0.5646425f;  // cos and sin of 0.6
+    for (int o = 0; o < 5; ++o) {
+        sum += amp * tileNoise(x + 100.0f, y + 100.0f, period, seed + uint32_t(o) * 101);
+        total += amp;
+        amp *= 0.5f;
+        float rx = (x * c - y * s) * 2.0f, ry = (x * s + y * c) * 2.0f;
+        x = rx;
+        y = ry;
+    }
+    return sum / total;
+}
+
 // Deep space: a dark gradient, soft nebulae and three layers of stars.
 void paintSpace(Image& image, uint32_t seed, Rgb nebulaA, Rgb nebulaB) {
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
             float t = float(y) / image.height;
             Rgb c = mix(rgb(3, 4, 18), rgb(14, 8, 34), t);
-            float n1 = fractalTileNoise(x / 96.0f, y / 96.0f, 64, 4, seed);
-            float n2 = fractalTileNoise(x / 60.0f + 7, y / 60.0f, 64, 4, seed + 17);
+            float n1 = cloudNoise(x / 96.0f, y / 96.0f, seed);
+            float n2 = cloudNoise(x / 60.0f + 7, y / 60.0f, seed + 17);
             float a = std::clamp((n1 - 0.48f) * 2.2f, 0.0f, 1.0f);
             float b = std::clamp((n2 - 0.52f) * 2.2f, 0.0f, 1.0f);
             c = mix(c, nebulaA, a * 0.35f);
@@ -86,15 +108,16 @@ void paintPlanet(Image& image, float cx, float cy, float r, Rgb lit, Rgb dark, u
         }
 }
 
-// A see-through panel over an opaque background, with a lit top edge.
-void shadePanel(Image& image, int x, int y, int w, int h, Rgb colour, float alpha) {
+// A see-through panel over an opaque background, with a lit top edge; it
+// fades in over 12 pixels on the left and over `fadeRight` on the right.
+void shadePanel(Image& image, int x, int y, int w, int h, Rgb colour, float alpha, int fadeRight = 12) {
     for (int j = y; j < y + h; ++j)
         for (int i = x; i < x + w; ++i) {
-            float fade = std::min(1.0f, std::min(i - x + 1, x + w - i) / 12.0f);
+            float fade = std::min({1.0f, (i - x + 1) / 12.0f, float(x + w - i) / fadeRight});
             blendPixel(image, i, j, colour, alpha * fade);
         }
     for (int i = x; i < x + w; ++i) {
-        float fade = std::min(1.0f, std::min(i - x + 1, x + w - i) / 24.0f);
+        float fade = std::min({1.0f, (i - x + 1) / 24.0f, float(x + w - i) / (2.0f * fadeRight)});
         blendPixel(image, i, y, rgb(120, 170, 255), 0.5f * fade);
     }
 }
@@ -236,7 +259,7 @@ Image titleScene() {
     const char* items[5] = {"START", "STAGE SELECT", "HIGH SCORE", "CONFIG", "EXIT"};
     for (int i = 0; i < 5; ++i) {
         int y = 209 + 40 * i;
-        shadePanel(image, 190, y + 1, 250, 22, rgb(8, 12, 40), 0.6f);
+        shadePanel(image, 190, y + 1, 270, 22, rgb(8, 12, 40), 0.6f, 110);
         drawBoldText(image, 198, y + 2, 2, items[i], big(WHITE));
     }
     drawBoldTextCentered(image, 320, 450, 1, "ARROWS: SELECT    ENTER: DECIDE", DIM);
@@ -253,7 +276,7 @@ Image difficultyScene() {
                             style(rgb(255, 220, 220), rgb(255, 70, 70))};
     for (int i = 0; i < 3; ++i) {
         int y = 194 + 40 * i;
-        shadePanel(image, 232, y + 1, 210, 22, rgb(8, 12, 40), 0.6f);
+        shadePanel(image, 232, y + 1, 220, 22, rgb(8, 12, 40), 0.6f, 90);
         drawBoldText(image, 240, y + 2, 2, items[i], big(colours[i]));
     }
     drawBoldTextCentered(image, 320, 420, 1, "ENTER: START    SPACE: BACK", DIM);
