@@ -378,11 +378,12 @@ Image cursorImage() {
     return image;
 }
 
-// A word at zoom 1, one pixel in from the top left, where the HUD puts it
-// level with its digits.
+// A word at zoom 1, level with the HUD's digits and, where the digits stand
+// below it, flush with their left edge (a small digit starts 3 pixels into
+// its cell).
 Image label(int w, int h, const std::string& text, const BoldStyle& s) {
     Image image = makeImage(w, h);
-    drawBoldText(image, 1, 1, 1, text, s);
+    drawBoldText(image, 3, 1, 1, text, s);
     return image;
 }
 
@@ -399,10 +400,11 @@ Image configLabel(const std::string& text) {
     return image;
 }
 
+// Two words, one above the other, flush with the digits below them.
 Image twoLineLabel(int w, int h, const std::string& a, const std::string& b, const BoldStyle& s) {
     Image image = makeImage(w, h);
-    drawBoldTextCentered(image, w / 2, 1, 1, a, s);
-    drawBoldTextCentered(image, w / 2, h - 12, 1, b, s);
+    drawBoldText(image, 3, 1, 1, a, s);
+    drawBoldText(image, 3, h - 12, 1, b, s);
     return image;
 }
 
