@@ -328,7 +328,12 @@ Image explosionSheet() {
                 float dx = x + 0.5f - 16, dy = y + 0.5f - 16;
                 float d = std::hypot(dx, dy);
                 float n = fractalTileNoise(x / 6.0f + f * 1.7f, y / 6.0f, 16, 3, 5);
-                float edge = radius * (0.75f + 0.5f * n);
+                // The outline billows with the angle around the centre, so
+                // the cloud is round and puffy rather than square, and it
+                // stays inside the cell.
+                float around = (std::atan2(dy, dx) + PI) / (2 * PI) * 6;
+                float puff = fractalTileNoise(around, f * 0.9f, 6, 3, 9);
+                float edge = std::min(15.5f, radius * (0.72f + 0.45f * puff + 0.12f * n));
                 if (d > edge || d < hole * (0.6f + 0.8f * n)) continue;
                 float k = d / edge;  // 0 in the middle, 1 at the edge
                 Rgb hot = mix(rgb(255, 255, 230), rgb(255, 200, 60), std::min(1.0f, k * 1.3f + t * 0.8f));
