@@ -81,17 +81,27 @@ bool readBitmap(const char* path, StoredImage& image) {
 
 bool validImage(int handle) { return handle >= 0 && handle < static_cast<int>(images.size()); }
 
-void fillSpan(int y, int x1, int x2, uint32_t color) {
+// Coordinates are taken wide, so that a shape far off the screen clips
+// instead of wrapping round.
+void fillSpan(long long y, long long x1, long long x2, uint32_t color) {
     // [x1, x2) on row y, clipped.
     if (y < 0 || y >= KIT_SCREEN_HEIGHT) return;
-    x1 = std::max(x1, 0);
-    x2 = std::min(x2, KIT_SCREEN_WIDTH);
+    x1 = std::max(x1, 0LL);
+    x2 = std::min<long long>(x2, KIT_SCREEN_WIDTH);
     if (x1 >= x2) return;
     std::fill(frame + y * KIT_SCREEN_WIDTH + x1, frame + y * KIT_SCREEN_WIDTH + x2, color);
 }
 
-void plot(int x, int y, uint32_t color) {
+void plot(long long x, long long y, uint32_t color) {
     if (x >= 0 && x < KIT_SCREEN_WIDTH && y >= 0 && y < KIT_SCREEN_HEIGHT) frame[y * KIT_SCREEN_WIDTH + x] = color;
+}
+
+// The largest s with s * s <= v.
+long long floorSqrt(long long v) {
+    long long s = static_cast<long long>(std::sqrt(static_cast<double>(v)));
+    while (s > 0 && s * s > v) --s;
+    while ((s + 1) * (s + 1) <= v) ++s;
+    return s;
 }
 
 }  // namespace
@@ -213,33 +223,36 @@ int DrawCircleAt(int x, int y, int radius, int color, int filled) {
     const uint32_t c = static_cast<uint32_t>(color) & 0x00FFFFFFu;
     // Every pixel whose centre lies within the radius: dx*dx + dy*dy <= r*r.
     // The outline is that disc's boundary: its pixels with a 4-neighbour outside.
-    if (radius >= 0 && radius <= 4096) {
-        const long long r2 = static_cast<long long>(radius) * radius;
-        auto halfWidth = [&](long long dy) -> int {
+    // Only the rows on screen are visited, so any centre and radius will do.
+    if (radius >= 0) {
+        const long long cx = x, cy = y, r = radius;
+        const long long r2 = r * r;
+        auto halfWidth = [&](long long dy) -> long long {
             if (dy * dy > r2) return -1;
-            return static_cast<int>(std::floor(std::sqrt(static_cast<double>(r2 - dy * dy))));
+            return floorSqrt(r2 - dy * dy);
         };
-        for (int dy = -radius; dy <= radius; ++dy) {
-            int py = y + dy;
-            if (py < 0 || py >= KIT_SCREEN_HEIGHT) continue;
-            int hw = halfWidth(dy);
+        const long long top = std::max(cy - r, 0LL);
+        const long long bottom = std::min<long long>(cy + r, KIT_SCREEN_HEIGHT - 1);
+        for (long long py = top; py <= bottom; ++py) {
+            const long long dy = py - cy;
+            const long long hw = halfWidth(dy);
             if (filled) {
-                fillSpan(py, x - hw, x + hw + 1, c);
+                fillSpan(py, cx - hw, cx + hw + 1, c);
                 continue;
             }
             // Pixels of this row not covered by the rows above and below
             // belong to the outline, and so do the row's two end pixels.
-            int inner = std::min(halfWidth(dy - 1), halfWidth(dy + 1));
+            const long long inner = std::min(halfWidth(dy - 1), halfWidth(dy + 1));
             if (inner < 0 || inner >= hw) {
                 if (inner < 0) {
-                    fillSpan(py, x - hw, x + hw + 1, c);
+                    fillSpan(py, cx - hw, cx + hw + 1, c);
                 } else {
-                    plot(x - hw, py, c);
-                    plot(x + hw, py, c);
+                    plot(cx - hw, py, c);
+                    plot(cx + hw, py, c);
                 }
             } else {
-                fillSpan(py, x - hw, x - inner, c);
-                fillSpan(py, x + inner + 1, x + hw + 1, c);
+                fillSpan(py, cx - hw, cx - inner, c);
+                fillSpan(py, cx + inner + 1, cx + hw + 1, c);
             }
         }
     }

@@ -238,6 +238,44 @@ TEST_F(DrawFixture, CirclesClipAtTheScreenEdges) {
     EXPECT_NEAR(countLit(), 2 * 3.14159265 * 100 / 4, 30);
 }
 
+TEST_F(DrawFixture, CirclesFarOffScreenLeaveTheFrameAlone) {
+    // Centres and radii at the ends of the int range, where a sum of centre
+    // and radius no longer fits.
+    struct FarCircle {
+        int x, y, radius;
+    };
+    const FarCircle cases[] = {
+        {INT_MAX, 100, 10},       {100, INT_MAX, 10},       {INT_MIN, INT_MIN, 10},   {INT_MAX, INT_MIN, 10},
+        {INT_MIN + 3, 240, 10},   {320, INT_MAX - 3, 10},   {INT_MAX, INT_MAX, INT_MAX}, {-1000000, 240, 999000},
+    };
+    for (const FarCircle& c : cases)
+        for (int filled : {1, 0}) {
+            SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y << " r " << c.radius << " filled " << filled);
+            ClearDrawTarget();
+            EXPECT_EQ(DrawCircleAt(c.x, c.y, c.radius, 0xFFFFFF, filled), 0);
+            EXPECT_EQ(countLit(), 0);
+        }
+}
+
+TEST_F(DrawFixture, ACircleLargerThanTheScreenCoversItWhenFilled) {
+    for (int radius : {1000, 5000, 1 << 20}) {
+        SCOPED_TRACE(radius);
+        ClearDrawTarget();
+        DrawCircleAt(320, 240, radius, 0xFFFFFF, 1);
+        EXPECT_EQ(countLit(), KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT);
+        // Its outline runs wholly outside the screen.
+        ClearDrawTarget();
+        DrawCircleAt(320, 240, radius, 0xFFFFFF, 0);
+        EXPECT_EQ(countLit(), 0);
+    }
+    // A huge ring whose edge crosses the screen shows that edge as a line.
+    ClearDrawTarget();
+    DrawCircleAt(320, 240 + 100000, 100000 - 10, 0xFFFFFF, 0);
+    EXPECT_NE(HeadlessPixel(320, 250), 0u);
+    EXPECT_EQ(HeadlessPixel(320, 248), 0u);
+    EXPECT_EQ(HeadlessPixel(320, 252), 0u);
+}
+
 TEST_F(DrawFixture, CircleOfRadiusZeroIsOnePixel) {
     ClearDrawTarget();
     DrawCircleAt(50, 60, 0, 0xFFFFFF, 1);
