@@ -16,6 +16,11 @@
 namespace {
 
 constexpr int MAX_VOICES = 8;
+// Sample rates a sound file may have. A rate outside these comes from a
+// damaged header: a few hertz would stretch a small file into days of sound,
+// and millions overflow SDL's resampler.
+constexpr int MIN_FILE_RATE = 1000;
+constexpr int MAX_FILE_RATE = 768000;
 
 struct Voice {
     bool playing = false;
@@ -86,7 +91,7 @@ bool runStream(SDL_AudioFormat format, int channels, int rate, int outRate, cons
 // the second pass is fed trailing silence and cut to the exact length.
 bool convertToMixFormat(SDL_AudioFormat format, int channels, int rate, const uint8_t* data, size_t bytes,
                         std::vector<int16_t>& out) {
-    if (channels <= 0 || channels > 8 || rate <= 0) return false;
+    if (channels <= 0 || channels > 8 || rate < MIN_FILE_RATE || rate > MAX_FILE_RATE) return false;
     std::vector<int16_t> stereo;
     if (!runStream(format, channels, rate, rate, data, bytes, 0, stereo)) return false;
     if (rate == MIX_RATE) {
@@ -122,7 +127,7 @@ OggVorbis_File* openOgg(const std::string& path) {
         return nullptr;
     }
     vorbis_info* info = ov_info(file, -1);
-    if (info == nullptr || info->channels <= 0 || info->rate <= 0) {
+    if (info == nullptr || info->channels <= 0 || info->rate < MIN_FILE_RATE || info->rate > MAX_FILE_RATE) {
         ov_clear(file);
         delete file;
         return nullptr;

@@ -103,6 +103,57 @@ TEST_F(SoundFixture, UnreadableFilesGiveMinusOne) {
     EXPECT_EQ(HeadlessSoundCount(), 0);
 }
 
+// A mono 16-bit WAV whose header gives `rate`, written byte by byte so that
+// any rate can be given.
+bool writeWavWithRate(const std::string& path, uint32_t rate, size_t samples) {
+    const uint32_t dataBytes = static_cast<uint32_t>(samples * 2);
+    std::string bytes;
+    auto u16 = [&](uint32_t v) {
+        bytes += static_cast<char>(v & 0xFF);
+        bytes += static_cast<char>((v >> 8) & 0xFF);
+    };
+    auto u32 = [&](uint32_t v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
+    bytes += "RIFF";
+    u32(36 + dataBytes);
+    bytes += "WAVEfmt ";
+    u32(16);
+    u16(1);  // PCM, mono, 16 bits
+    u16(1);
+    u32(rate);
+    u32(rate * 2u);
+    u16(2);
+    u16(16);
+    bytes += "data";
+    u32(dataBytes);
+    bytes.append(dataBytes, '\x20');
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) return false;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    return std::fclose(f) == 0;
+}
+
+TEST_F(SoundFixture, WavesWithAnImpossibleRateAreRefused) {
+    // A damaged header: a megabyte of samples at a few hertz would become
+    // days of sound, and millions of hertz overflow the resampler.
+    for (uint32_t rate : {3u, 40u, 10000000u, 2000000000u}) {
+        SCOPED_TRACE(rate);
+        std::string path = temp.file("rate.wav");
+        ASSERT_TRUE(writeWavWithRate(path, rate, 500000));
+        EXPECT_EQ(LoadSoundFile(path.c_str(), 3, -1), -1);
+    }
+    EXPECT_EQ(HeadlessSoundCount(), 0);
+    // Ordinary rates from telephone quality up load.
+    for (uint32_t rate : {8000u, 96000u}) {
+        SCOPED_TRACE(rate);
+        std::string path = temp.file("rate.wav");
+        ASSERT_TRUE(writeWavWithRate(path, rate, rate / 10));
+        EXPECT_GE(LoadSoundFile(path.c_str(), 3, -1), 0);
+    }
+}
+
 TEST_F(SoundFixture, MixingAddsVoicesAndSaturates) {
     int quiet = loadFrames(2, 1000);
     int loud = loadFrames(2, 30000);
