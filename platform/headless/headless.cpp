@@ -3,6 +3,7 @@
 // platform/headless.h.
 #include "platform/headless.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/core/core.h"
@@ -28,9 +29,11 @@ uint32_t presented[KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT];
 void advanceVoices() {
     long long target = window.framesPresented * static_cast<long long>(MIX_RATE / 60) +
                        window.waitedMs * MIX_RATE / 1000;
-    if (target > window.samplesPlayed) {
-        coreMixVoices(nullptr, static_cast<int>(target - window.samplesPlayed));
-        window.samplesPlayed = target;
+    // A long wait is passed on in pieces that fit the mixer's count.
+    while (target > window.samplesPlayed) {
+        const int step = static_cast<int>(std::min<long long>(target - window.samplesPlayed, 1 << 30));
+        coreMixVoices(nullptr, step);
+        window.samplesPlayed += step;
     }
 }
 

@@ -51,6 +51,17 @@ TEST_F(SoundFixture, VoicesAdvanceWhileWaiting) {
     EXPECT_EQ(IsSoundPlaying(sound), 0);
 }
 
+TEST_F(SoundFixture, ALongWaitPlaysEverySoundToItsEnd) {
+    // Waits whose count of mixer samples no longer fits in an int.
+    for (int ms : {50000000, 100000000, 2147483647}) {
+        SCOPED_TRACE(ms);
+        int sound = loadFrames(10);
+        StartSound(sound, SOUND_PLAY_BACKGROUND, 1);
+        WaitMilliseconds(ms);
+        EXPECT_EQ(IsSoundPlaying(sound), 0);
+    }
+}
+
 TEST_F(SoundFixture, EachStartTakesTheNextVoiceAndAFourthRestartsTheOldest) {
     int sound = loadFrames(2);
     StartSound(sound, SOUND_PLAY_BACKGROUND, 1);  // voice A, 0 frames in
