@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -56,10 +58,57 @@ int storeImage(StoredImage&& image) {
     return static_cast<int>(images.size()) - 1;
 }
 
+// The largest side of an image the kit takes. The game's pictures are far
+// smaller; a header that claims more is damaged.
+constexpr long long MAX_IMAGE_SIDE = 8192;
+
+// False when a BMP's header claims more pixels than the file could hold. SDL
+// sets the pixels aside before it reads them, so a damaged header of a few
+// bytes could otherwise take gigabytes. Files that are no BMP at all are
+// left for SDL to refuse.
+bool bitmapSizeIsPlausible(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return true;
+    unsigned char head[34] = {};
+    const size_t got = std::fread(head, 1, sizeof head, file);
+    const long long fileSize = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
+    std::fclose(file);
+    if (got < 26 || head[0] != 'B' || head[1] != 'M' || fileSize < 0) return true;
+    auto u16 = [&](int at) { return static_cast<uint32_t>(head[at]) | static_cast<uint32_t>(head[at + 1]) << 8; };
+    auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+    const long long pixelOffset = u32(10);
+    long long width, height;
+    uint32_t bits, compression = 0;
+    if (u32(14) == 12) {  // the old OS/2 header: 16-bit sizes, never compressed
+        width = u16(18);
+        height = u16(20);
+        bits = u16(24);
+    } else {
+        if (got < 34) return true;
+        width = static_cast<int32_t>(u32(18));
+        height = static_cast<int32_t>(u32(22));  // negative: rows stored top down
+        bits = u16(28);
+        compression = u32(30);
+    }
+    width = std::llabs(width);
+    height = std::llabs(height);
+    if (width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE) return false;
+    // Uncompressed rows (plain or with colour masks) must all be in the file;
+    // the last one may go without its padding.
+    const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
+    if (uncompressed && width > 0 && height > 0 && bits > 0) {
+        const long long rowBytes = (width * bits + 31) / 32 * 4;
+        const long long lastRow = (width * bits + 7) / 8;
+        if (pixelOffset + rowBytes * (height - 1) + lastRow > fileSize) return false;
+    }
+    return true;
+}
+
 // Reads a BMP into 0x00RRGGBB pixels; false when it cannot be read.
 bool readBitmap(const char* path, StoredImage& image) {
     if (path == nullptr) return false;
     std::string resolved = ResolveDataPath(path);
+    if (!bitmapSizeIsPlausible(resolved)) return false;
     SDL_Surface* loaded = SDL_LoadBMP(resolved.c_str());
     if (loaded == nullptr) return false;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);

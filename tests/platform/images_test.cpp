@@ -1,6 +1,10 @@
 // The image store: loading, cutting sheets into cells, sizes and release.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <climits>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/headless.h"
@@ -100,6 +104,73 @@ TEST_F(ImageFixture, AFailedLoadGivesMinusOneAndNoSize) {
         GetImageSize(handle, &w, &h);
         EXPECT_EQ(w, 0);
         EXPECT_EQ(h, 0);
+    }
+}
+
+// A 32-bit uncompressed BMP whose header gives width x height (a negative
+// height stores the rows top down) followed by `pixelBytes` bytes of pixels.
+bool writeBmpHeader(const std::string& path, int32_t width, int32_t height, size_t pixelBytes) {
+    std::string bytes;
+    auto u16 = [&](uint32_t v) {
+        bytes += static_cast<char>(v & 0xFF);
+        bytes += static_cast<char>((v >> 8) & 0xFF);
+    };
+    auto u32 = [&](uint32_t v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
+    bytes += "BM";
+    u32(static_cast<uint32_t>(54 + pixelBytes));
+    u32(0);
+    u32(54);  // where the pixels start
+    u32(40);
+    u32(static_cast<uint32_t>(width));
+    u32(static_cast<uint32_t>(height));
+    u16(1);
+    u16(32);
+    for (int i = 0; i < 6; ++i) u32(0);  // uncompressed, sizes, resolution, palette
+    bytes.append(pixelBytes, '\x40');
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) return false;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    return std::fclose(f) == 0;
+}
+
+long peakMemoryKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST_F(ImageFixture, ABitmapClaimingAHugeSizeIsRefusedWithoutTakingTheMemory) {
+    struct Claim {
+        int32_t width, height;
+        size_t pixelBytes;
+    };
+    // A few thousand bytes of file that claim megabytes of pixels that are
+    // not there, or gigabytes. Growing claims: the peak only shows a rise.
+    const Claim claims[] = {{6000, 6000, 4000}, {6000, -6000, 4000}, {20000, 20000, 400}, {-20000, 20000, 400},
+                            {1, INT32_MIN, 400}};
+    for (const Claim& c : claims) {
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
+        std::string path = temp.file("claim.bmp");
+        ASSERT_TRUE(writeBmpHeader(path, c.width, c.height, c.pixelBytes));
+        const long before = peakMemoryKb();
+        EXPECT_EQ(LoadImageFile(path.c_str(), 0), -1);
+        EXPECT_LT(peakMemoryKb() - before, 64 * 1024) << "kilobytes taken for a failed load";
+    }
+    EXPECT_EQ(HeadlessImageCount(), 0);
+    // Honest files of those shapes, wide and top down, load.
+    const Claim honest[] = {{8192, 2, 8192 * 2 * 4}, {3, -2, 3 * 2 * 4}};
+    for (const Claim& c : honest) {
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
+        std::string path = temp.file("honest.bmp");
+        ASSERT_TRUE(writeBmpHeader(path, c.width, c.height, c.pixelBytes));
+        int handle = LoadImageFile(path.c_str(), 0);
+        int w = 0, h = 0;
+        GetImageSize(handle, &w, &h);
+        EXPECT_EQ(w, c.width);
+        EXPECT_EQ(h, std::abs(c.height));
     }
 }
 
