@@ -345,6 +345,21 @@ TEST_F(ProgramFixture, ACloseDuringAMenuWaitEndsTheProgram) {
     TearDownGame();
 }
 
+TEST_F(ProgramFixture, TheSingleCopyLockNeverFollowsALink) {
+    // Someone has put a link where the lock file goes, pointing at a file
+    // of theirs to be made. The game must not make it, and still runs.
+    const fs::path target = folder / "made-through-the-link";
+    fs::create_symlink(target, runtime / "Korvath.lock");
+    startGameAndFindWindow();
+    waitForTitle();
+    expectStillRunning();
+    requestClose();
+    EXPECT_EQ(gameStatus(20s), 0) << readText(folder / "game.log");
+    TearDownGame();
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_TRUE(fs::is_symlink(runtime / "Korvath.lock"));
+}
+
 TEST_F(ProgramFixture, WithoutADisplayItSaysWhyAndFails) {
     fs::path log = folder / "nodisplay.log";
     pid_t game = startProgram(log, false);
