@@ -450,9 +450,10 @@ Image destroyAllBonus() {
     return image;
 }
 
+// Drawn at (269, 160), which centres its 102 pixels on the screen.
 Image gameOver() {
     Image image = makeImage(102, 52);
-    BoldStyle s = style(rgb(255, 230, 230), rgb(230, 40, 60), 2, 1);
+    BoldStyle s = style(rgb(255, 215, 200), rgb(220, 20, 40), 2, 1);
     drawBoldTextCentered(image, 51, 3, 2, "GAME", s);
     drawBoldTextCentered(image, 51, 28, 2, "OVER", s);
     return image;
