@@ -3,6 +3,7 @@
 #include "platform/kit.h"
 #include "play/play_math.h"
 #include "play/play_state.h"
+#include "shell/digits.h"
 #include "shell/shell_records.h"
 
 namespace {
@@ -33,23 +34,10 @@ void drawImage(const GraphicTable* graphics, int index, int x, int y) {
     DrawImageAt(x, y, graphics->handles[index], 1);
 }
 
-// Splits value into count digits, least significant first; a longer value
-// keeps only its lowest digits.
+// The HUD keeps the number being split in its scratch, as it draws it.
 void splitDigits(HudState* hud, int value, int* digits, int count) {
     hud->digitValue = value;
-    for (int i = 0; i < count; ++i) {
-        digits[i] = hud->digitValue % 10;
-        hud->digitValue /= 10;
-    }
-}
-
-// Most significant first, left to right from x.
-void drawDigits(const GraphicTable* graphics, int firstImage, const int* digits, int count,
-                int x, int y, int step) {
-    for (int i = count - 1; i >= 0; --i) {
-        drawImage(graphics, firstImage + digits[i], x, y);
-        x += step;
-    }
+    ::splitDigits(value, count, digits);
 }
 
 void drawBarrierOrbs(PlayState* play, const GraphicTable* graphics) {
@@ -169,19 +157,19 @@ void drawPanelPopup(PlayState* play, const GraphicTable* graphics) {
 void drawTimeBonus(const PlayState* play, const GraphicTable* graphics, HudState* hud) {
     drawImage(graphics, IMAGE_TIME_LABEL, 500, 60);
     splitDigits(hud, play->bossTimeBonus, hud->timeDigits, 4);
-    drawDigits(graphics, IMAGE_SMALL_DIGIT, hud->timeDigits, 4, 500, 74, SMALL_DIGIT_STEP);
+    drawSplitDigits(graphics, IMAGE_SMALL_DIGIT, hud->timeDigits, 4, 500, 74, SMALL_DIGIT_STEP);
 }
 
 void drawStageClearTally(const GraphicTable* graphics, HudState* hud) {
     drawImage(graphics, IMAGE_STAGE_CLEAR, 158, 140);
     splitDigits(hud, hud->tallyBossPoints, hud->tallyBossDigits, 5);
-    drawDigits(graphics, IMAGE_LARGE_DIGIT, hud->tallyBossDigits, 5, 269, 166, LARGE_DIGIT_STEP);
+    drawSplitDigits(graphics, IMAGE_LARGE_DIGIT, hud->tallyBossDigits, 5, 269, 166, LARGE_DIGIT_STEP);
     // The fixed 0 shows the time bonus as the ten times it pays.
     splitDigits(hud, hud->tallyTimeBonus, hud->timeDigits, 4);
-    drawDigits(graphics, IMAGE_LARGE_DIGIT, hud->timeDigits, 4, 269, 232, LARGE_DIGIT_STEP);
+    drawSplitDigits(graphics, IMAGE_LARGE_DIGIT, hud->timeDigits, 4, 269, 232, LARGE_DIGIT_STEP);
     drawImage(graphics, IMAGE_LARGE_DIGIT, 373, 232);
     splitDigits(hud, hud->tallyTotal, hud->tallyTotalDigits, 6);
-    drawDigits(graphics, IMAGE_LARGE_DIGIT, hud->tallyTotalDigits, 6, 243, 298, LARGE_DIGIT_STEP);
+    drawSplitDigits(graphics, IMAGE_LARGE_DIGIT, hud->tallyTotalDigits, 6, 243, 298, LARGE_DIGIT_STEP);
 }
 
 }  // namespace
@@ -210,12 +198,12 @@ void drawPlayerAndHud(PlayState* play, const GraphicTable* graphics, HudState* h
     }
     drawImage(graphics, IMAGE_SCORE_LABEL, 2, 2);
     splitDigits(hud, play->score, hud->hudDigits, 8);
-    drawDigits(graphics, IMAGE_SMALL_DIGIT, hud->hudDigits, 8, 88, 2, SMALL_DIGIT_STEP);
+    drawSplitDigits(graphics, IMAGE_SMALL_DIGIT, hud->hudDigits, 8, 88, 2, SMALL_DIGIT_STEP);
     drawImage(graphics, IMAGE_STAGE_LABEL, 528, 2);
     splitDigits(hud, play->stage, hud->hudDigits, 2);
-    drawDigits(graphics, IMAGE_SMALL_DIGIT, hud->hudDigits, 2, 608, 2, SMALL_DIGIT_STEP);
+    drawSplitDigits(graphics, IMAGE_SMALL_DIGIT, hud->hudDigits, 2, 608, 2, SMALL_DIGIT_STEP);
     splitDigits(hud, play->lives, hud->hudDigits, 2);
-    drawDigits(graphics, IMAGE_SMALL_DIGIT, hud->hudDigits, 2, 18, 16, SMALL_DIGIT_STEP);
+    drawSplitDigits(graphics, IMAGE_SMALL_DIGIT, hud->hudDigits, 2, 18, 16, SMALL_DIGIT_STEP);
     if (play->barrier == 1) {
         drawImage(graphics, IMAGE_BARRIER_ICON, 2, 30);
     }

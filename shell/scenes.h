@@ -1,6 +1,7 @@
 // The menu scenes and the ending, and what they share.
 #pragma once
 
+#include "shell/digits.h"
 #include "shell/shell_records.h"
 
 struct PlayState;
@@ -13,19 +14,6 @@ void waitMenuAction();
 
 // Starts the scene's music again whenever it has fallen silent.
 void keepMusicPlaying(const SoundTable* sounds, int slot);
-
-// Splits `value` into `digitCount` decimal digits, least significant first,
-// by repeated division by 10; a longer value keeps its lowest digits.
-// A negative value gives the digits of its magnitude.
-void splitDigits(int value, int digitCount, int* digits);
-
-// Draws `value` as `digitCount` digits of the digit cells from `firstCell`,
-// most significant first with leading zeros, `step` pixels apart, transparent.
-void drawDigits(const GraphicTable* graphics, int firstCell, int value, int digitCount, int x,
-                int y, int step);
-// The same for digits already split, least significant first.
-void drawSplitDigits(const GraphicTable* graphics, int firstCell, const int* digits,
-                     int digitCount, int x, int y, int step);
 
 void runTitleScene(const GraphicTable* graphics, const SoundTable* sounds,
                    const ButtonConfig* buttons, int* titleCursorY, SceneControl* scene);
