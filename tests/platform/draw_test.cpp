@@ -128,7 +128,8 @@ TEST_F(DrawFixture, RectanglesLeaveOutTheirRightAndBottomEdges) {
         {10, 20, 11, 21, 0, 1},     {10, 20, 10, 30, 1, 0},    {10, 20, 30, 20, 0, 0},
         {14, 23, 10, 20, 1, 0},     {-5, -5, 2, 3, 1, 6},      {-5, -5, 2, 3, 0, 4},
         {636, 476, 700, 500, 1, 16}, {636, 476, 700, 500, 0, 7}, {0, 0, 640, 480, 0, 2 * 640 + 2 * 478},
-        {-10, 100, 700, 101, 1, 640},
+        {-10, 100, 700, 101, 1, 640},  {INT_MIN, INT_MIN, INT_MAX, INT_MAX, 1, 640 * 480},
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0, 0}, {INT_MIN, 5, INT_MIN + 1, 6, 1, 0}, {INT_MAX - 1, 5, INT_MAX, 6, 0, 0},
     };
     for (const RectCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2 << " filled "
