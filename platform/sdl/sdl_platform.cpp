@@ -137,6 +137,16 @@ void handleEvent(const SDL_Event& event) {
         default: break;
         }
         break;
+    case SDL_AUDIODEVICEREMOVED:
+        // The sound device went away (headphones unplugged): playback time
+        // goes on without it, so sounds still end and music still restarts.
+        if (event.adevice.iscapture == 0 && kit.audio != 0 && event.adevice.which == kit.audio) {
+            SDL_CloseAudioDevice(kit.audio);
+            kit.audio = 0;
+            kit.silentStart = Clock::now();
+            kit.silentSamples = 0;
+        }
+        break;
     case SDL_JOYDEVICEADDED:
         openFirstJoystick();
         break;
