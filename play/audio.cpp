@@ -2,6 +2,7 @@
 
 #include "platform/kit.h"
 #include "play/bosses.h"
+#include "play/play_kit.h"
 #include "play/play_state.h"
 #include "shell/shell_records.h"
 
@@ -23,10 +24,6 @@ constexpr int LAST_PLAY_TRACK = MUSIC_LAST_BOSS;
 
 constexpr int LAST_STAGE = 16;
 constexpr int BOSS_RUSH_STAGE = 15;
-
-void playSound(const SoundTable* sounds, int slot) {
-    StartSound(sounds->handles[slot], SOUND_PLAY_BACKGROUND, 1);
-}
 
 int pickTrack(const PlayState* play) {
     if (play->gameEnd == 1) {

@@ -1,10 +1,14 @@
 #include "play/bullets.h"
 
+void clearEnemyBullet(EnemyBullet* bullet) {
+    *bullet = EnemyBullet{};
+    bullet->x = -128.0f;
+    bullet->y = -128.0f;
+}
+
 void clearEnemyBullets(EnemyBullets* bullets) {
     for (EnemyBullet& bullet : bullets->bullets) {
-        bullet = EnemyBullet{};
-        bullet.x = -128.0f;
-        bullet.y = -128.0f;
+        clearEnemyBullet(&bullet);
     }
 }
 

@@ -18,6 +18,8 @@ struct EnemyBullets {
     EnemyBullet bullets[MAX_ENEMY_BULLETS];
 };
 
+// Parks one bullet: inactive at (-128, -128), radius 0, no spin.
+void clearEnemyBullet(EnemyBullet* bullet);
 void clearEnemyBullets(EnemyBullets* bullets);
 
 struct BossState;

@@ -3,10 +3,12 @@
 #include "maps/stage_maps.h"
 #include "platform/kit.h"
 #include "play/items.h"
+#include "play/play_kit.h"
 #include "play/play_math.h"
 #include "play/play_state.h"
 #include "play/scoring.h"
 #include "play/shots.h"
+#include "shell/digits.h"
 #include "shell/shell_records.h"
 
 namespace {
@@ -25,7 +27,6 @@ constexpr int LAST_TARGET_CODE = 62;
 constexpr int GRAPHIC_FIRST_MAP_CHIP = 35;   // first sheet, stages 1 to 15
 constexpr int GRAPHIC_SECOND_MAP_CHIP = 291; // second sheet, the final stage
 constexpr int MAP_CHIP_CELLS = 256;
-constexpr int GRAPHIC_EXPLOSION = 574;
 constexpr int GRAPHIC_DESTROY_ALL_LABEL = 12;
 constexpr int GRAPHIC_LARGE_DIGIT = 549;
 
@@ -43,7 +44,6 @@ constexpr int DESTROY_ALL_POPUP_FRAMES = 300;
 constexpr int DESTROY_ALL_BONUS = 100000;
 constexpr int FINAL_DESTROY_ALL_BONUS = 1000000;
 
-constexpr int EXPLOSION_LAST_FRAME = 24;
 constexpr int STAR_BOTTOM = 490;
 
 using StageMapBuilder = void (*)(int grid[MAP_ROWS][MAP_COLUMNS]);
@@ -99,10 +99,6 @@ TargetKind targetKind(int code) {
     if (code == TILE_TURNED_PANEL) return {10, 0, 16};
     if (code <= 61) return {1, 0, 16};      // panel: its first hit turns it
     return {30, 3000, 16};                  // heavy
-}
-
-void playSound(const SoundTable* sounds, int slot) {
-    StartSound(sounds->handles[slot], SOUND_PLAY_BACKGROUND, 1);
 }
 
 void raiseBurstGauge(PlayState* play, int amount) {
@@ -231,8 +227,9 @@ void payPanelBonus(PlayState* play, const SoundTable* sounds) {
     }
 }
 
-void drawImage(const GraphicTable* graphics, int x, int y, int index) {
-    DrawImageAt(x, y, graphics->handles[index], 1);
+void parkStar(Star* star) {
+    *star = Star{};
+    star->x = star->y = -128;
 }
 
 }  // namespace
@@ -248,8 +245,7 @@ void clearGroundTargets(GroundTargets* targets) {
 
 void resetStageMap(StageMap* map) {
     for (Star& star : map->stars) {
-        star = Star{};
-        star.x = star.y = -128;
+        parkStar(&star);
     }
     map->destroyAllPopupTimer = 0;
 }
@@ -335,8 +331,7 @@ void moveStars(StageMap* map) {
         }
         star.y += star.speed;
         if (star.y > STAR_BOTTOM) {
-            star = Star{};
-            star.x = star.y = -128;
+            parkStar(&star);
         }
     }
 }
@@ -363,7 +358,7 @@ void drawStageMap(StageMap* map, PlayState* play, GroundTargets* targets,
             if (code < 0 || code >= MAP_CHIP_CELLS) {
                 continue;  // no such cell on the sheet
             }
-            drawImage(graphics, TILE_SIZE * column, top, sheet + code);
+            drawImage(graphics, sheet + code, TILE_SIZE * column, top);
         }
     }
     drawGroundExplosions(targets, graphics);
@@ -377,9 +372,8 @@ void drawGroundExplosions(GroundTargets* targets, const GraphicTable* graphics) 
         }
         const int frame = target.explosionFrame;
         if (frame <= EXPLOSION_LAST_FRAME) {
-            // The first cell shows for four frames, the other seven for three.
-            const int cell = frame <= 3 ? 0 : (frame - 1) / 3;
-            drawImage(graphics, target.explosionX, target.explosionY, GRAPHIC_EXPLOSION + cell);
+            drawImage(graphics, GRAPHIC_EXPLOSION + explosionCell(frame), target.explosionX,
+                      target.explosionY);
         } else {
             target.explosionActive = 0;
         }
@@ -393,16 +387,10 @@ void drawDestroyAllBonus(StageMap* map, const PlayState* play, const GraphicTabl
         return;
     }
     --map->destroyAllPopupTimer;
-    drawImage(graphics, 221, 58, GRAPHIC_DESTROY_ALL_LABEL);
+    drawImage(graphics, GRAPHIC_DESTROY_ALL_LABEL, 221, 58);
     // 1,000,000 on the final stage, 0,100,000 everywhere else.
-    const bool finalStage = play->stage == FINAL_STAGE;
-    for (int place = 0; place < 7; ++place) {
-        int digit = 0;
-        if ((finalStage && place == 0) || (!finalStage && place == 1)) {
-            digit = 1;
-        }
-        drawImage(graphics, 221 + 26 * place, 136, GRAPHIC_LARGE_DIGIT + digit);
-    }
+    const int bonus = play->stage == FINAL_STAGE ? FINAL_DESTROY_ALL_BONUS : DESTROY_ALL_BONUS;
+    drawDigits(graphics, GRAPHIC_LARGE_DIGIT, bonus, 7, 221, 136, 26);
 }
 
 void updateGroundTargets(StageMap* map, PlayState* play, PlayerShots* shots,
@@ -469,9 +457,7 @@ void updateGroundTargets(StageMap* map, PlayState* play, PlayerShots* shots,
             if (!circlesTouch(targetX, targetY, target.radius, shot.x, shot.y, shot.radius)) {
                 continue;
             }
-            shot = PlayerShot{};
-            shot.x = -128.0f;
-            shot.y = -128.0f;
+            clearPlayerShot(&shot);
             const int destroyedBefore = play->destroyedCount;
             damageGroundTarget(play, map, targets, items, sounds, i, target.code);
             if (play->destroyedCount != destroyedBefore) {

@@ -1,6 +1,7 @@
 #include "play/hud.h"
 
 #include "platform/kit.h"
+#include "play/play_kit.h"
 #include "play/play_math.h"
 #include "play/play_state.h"
 #include "shell/digits.h"
@@ -17,7 +18,6 @@ constexpr int IMAGE_SMALL_DIGIT = 561;
 constexpr int IMAGE_BARRIER_ICON = 571;
 constexpr int IMAGE_WEAPON_ICON = 572;
 constexpr int IMAGE_TIME_LABEL = 573;
-constexpr int IMAGE_EXPLOSION = 574;
 constexpr int IMAGE_STAGE_CLEAR = 582;
 constexpr int IMAGE_ITEM_BONUS = 583;
 constexpr int IMAGE_PANEL_BONUS = 584;
@@ -29,10 +29,6 @@ constexpr int BURST_GAUGE_FULL = 100;
 constexpr int GAUGE_BAR_FULL_WIDTH = 62;
 constexpr int BURST_READY_START_RADIUS = 100;
 constexpr double PI = 3.14159265358979323846;
-
-void drawImage(const GraphicTable* graphics, int index, int x, int y) {
-    DrawImageAt(x, y, graphics->handles[index], 1);
-}
 
 // The HUD keeps the number being split in its scratch, as it draws it.
 void splitDigits(HudState* hud, int value, int* digits, int count) {
@@ -103,17 +99,10 @@ void drawBurstReady(PlayState* play) {
     }
 }
 
-// An amount of thousands: one leading digit (or "1" and a digit) and zeros.
-void drawThousands(const GraphicTable* graphics, const int* leading, int leadingCount, int x,
-                   int y) {
-    for (int i = 0; i < leadingCount; ++i) {
-        drawImage(graphics, IMAGE_SMALL_DIGIT + leading[i], x, y);
-        x += SMALL_DIGIT_STEP;
-    }
-    for (int i = 0; i < 3; ++i) {
-        drawImage(graphics, IMAGE_SMALL_DIGIT, x, y);
-        x += SMALL_DIGIT_STEP;
-    }
+// A bonus popup's amount: four small digits, or five from 10,000 on.
+void drawThousands(const GraphicTable* graphics, int amount, int x, int y) {
+    const int digitCount = amount < 10000 ? 4 : 5;
+    drawDigits(graphics, IMAGE_SMALL_DIGIT, amount, digitCount, x, y, SMALL_DIGIT_STEP);
 }
 
 // Popups blink: hidden whenever the count just reached a multiple of 3.
@@ -129,13 +118,7 @@ void drawItemPopups(PlayState* play, const GraphicTable* graphics) {
         const int x = play->itemPopupX[i];
         const int y = play->itemPopupY[i];
         drawImage(graphics, IMAGE_ITEM_BONUS, x, y);
-        if (play->itemPopupStep[i] < 10) {
-            const int leading[1] = {play->itemPopupStep[i]};
-            drawThousands(graphics, leading, 1, x, y + 14);
-        } else {
-            const int leading[2] = {1, 0};
-            drawThousands(graphics, leading, 2, x, y + 14);
-        }
+        drawThousands(graphics, play->itemPopupStep[i] * 1000, x, y + 14);
     }
 }
 
@@ -145,13 +128,9 @@ void drawPanelPopup(PlayState* play, const GraphicTable* graphics) {
     }
     --play->panelPopupTimer;
     drawImage(graphics, IMAGE_PANEL_BONUS, 281, 182);
-    if (play->panelPopupTenThousands == 0) {
-        const int leading[1] = {play->panelPopupThousands};
-        drawThousands(graphics, leading, 1, 281, 210);
-    } else {
-        const int leading[2] = {1, play->panelPopupThousands};
-        drawThousands(graphics, leading, 2, 281, 210);
-    }
+    drawThousands(graphics,
+                  play->panelPopupTenThousands * 10000 + play->panelPopupThousands * 1000, 281,
+                  210);
 }
 
 void drawTimeBonus(const PlayState* play, const GraphicTable* graphics, HudState* hud) {
@@ -176,10 +155,8 @@ void drawStageClearTally(const GraphicTable* graphics, HudState* hud) {
 
 void drawPlayerExplosion(const GraphicTable* graphics, PlayState* play) {
     const int frame = play->playerExplosionFrame;
-    if (frame <= 24) {
-        // Cell 0 shows for four frames, every later cell for three.
-        const int cell = frame < 4 ? 0 : (frame - 1) / 3;
-        drawImage(graphics, IMAGE_EXPLOSION + cell, truncateToInt(play->playerExplosionX),
+    if (frame <= EXPLOSION_LAST_FRAME) {
+        drawImage(graphics, GRAPHIC_EXPLOSION + explosionCell(frame), truncateToInt(play->playerExplosionX),
                   truncateToInt(play->playerExplosionY));
         ++play->playerExplosionFrame;
     } else {

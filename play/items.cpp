@@ -2,6 +2,7 @@
 
 #include "platform/kit.h"
 #include "play/ground.h"
+#include "play/play_kit.h"
 #include "play/play_math.h"
 #include "shell/shell_records.h"
 
@@ -51,17 +52,17 @@ void bounce(PowerUpItem* item) {
     }
 }
 
-void freeItem(PowerUpItem* item) {
+}  // namespace
+
+void clearPowerUpItem(PowerUpItem* item) {
     *item = PowerUpItem{};
     item->x = -128.0f;
     item->y = -128.0f;
 }
 
-}  // namespace
-
 void clearPowerUpItems(PowerUpItems* items) {
     for (PowerUpItem& item : items->items) {
-        freeItem(&item);
+        clearPowerUpItem(&item);
     }
 }
 
@@ -92,7 +93,7 @@ void movePowerUpItems(PowerUpItems* items) {
         item.x = item.x + ITEM_SPEED * cosRounded(item.heading);
         item.y = item.y - ITEM_SPEED * sinRounded(item.heading);
         if (item.x < -32.0f || item.x > 672.0f || item.y < -32.0f || item.y > 512.0f) {
-            freeItem(&item);
+            clearPowerUpItem(&item);
         }
     }
 }
@@ -100,8 +101,8 @@ void movePowerUpItems(PowerUpItems* items) {
 void drawPowerUpItems(const PowerUpItems* items, const GraphicTable* graphics) {
     for (const PowerUpItem& item : items->items) {
         if (item.active != 0) {
-            DrawImageAt(truncateToInt(item.x - 16.0f), truncateToInt(item.y - 16.0f),
-                        graphics->handles[GRAPHIC_ITEM], 1);
+            drawImage(graphics, GRAPHIC_ITEM, truncateToInt(item.x - 16.0f),
+                      truncateToInt(item.y - 16.0f));
         }
     }
 }

@@ -19,6 +19,8 @@ struct PowerUpItems {
     PowerUpItem items[MAX_POWER_UP_ITEMS];
 };
 
+// Frees one item slot: inactive at (-128, -128), radius 0.
+void clearPowerUpItem(PowerUpItem* item);
 void clearPowerUpItems(PowerUpItems* items);
 
 struct GraphicTable;

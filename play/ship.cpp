@@ -5,6 +5,7 @@
 #include "play/bullets.h"
 #include "play/groups.h"
 #include "play/items.h"
+#include "play/play_kit.h"
 #include "play/play_math.h"
 #include "play/play_state.h"
 #include "play/shots.h"
@@ -42,10 +43,6 @@ constexpr int RESPAWN_DELAY = 50;
 constexpr int ENTRY_FRAMES = 30;
 constexpr int RESPAWN_INVINCIBLE_FRAMES = 100;
 constexpr int PARKED_FOR_GOOD = 999999;  // the ship never comes back
-
-void playSound(const SoundTable* sounds, int slot) {
-    StartSound(sounds->handles[slot], SOUND_PLAY_BACKGROUND, 1);
-}
 
 void moveShip(PlayState* play) {
     if (isUpHeld() > 0 && play->playerY > SHIP_MIN_Y) {
@@ -116,18 +113,6 @@ void drainBurst(PlayState* play) {
     }
 }
 
-void clearBullet(EnemyBullet* bullet) {
-    *bullet = EnemyBullet{};
-    bullet->x = -128.0f;
-    bullet->y = -128.0f;
-}
-
-void clearItem(PowerUpItem* item) {
-    *item = PowerUpItem{};
-    item->x = -128.0f;
-    item->y = -128.0f;
-}
-
 void payItemBonus(PlayState* play, const PowerUpItem* item) {
     play->score += play->itemBonusStep * ITEM_BONUS_UNIT;
     // With every popup in use the bonus is still paid, only not shown.
@@ -156,7 +141,7 @@ void takeItem(PlayState* play, PowerUpItem* item, const SoundTable* sounds) {
         payItemBonus(play, item);
         playSound(sounds, SOUND_BONUS);
     }
-    clearItem(item);
+    clearPowerUpItem(item);
 }
 
 void settleHit(PlayState* play, const SoundTable* sounds) {
@@ -233,7 +218,7 @@ void checkPlayerCollisions(PlayState* play, EnemyGroups* groups, BossState* boss
         if (bullet.active == 1 && circlesTouch(play->playerX, play->playerY, play->playerRadius,
                                                bullet.x, bullet.y, bullet.radius)) {
             play->playerHit = 1;
-            clearBullet(&bullet);
+            clearEnemyBullet(&bullet);
             play->score += 1;
         }
     }

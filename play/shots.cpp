@@ -9,17 +9,17 @@ constexpr float SHOT_SPEED = 16.0f;
 constexpr float SHOT_SPIN_STEP = 0.8f;
 constexpr float SHOT_SPIN_RADIUS = 2.0f;
 
-void clearShot(PlayerShot* shot) {
+}  // namespace
+
+void clearPlayerShot(PlayerShot* shot) {
     *shot = PlayerShot{};
     shot->x = -128.0f;
     shot->y = -128.0f;
 }
 
-}  // namespace
-
 void clearPlayerShots(PlayerShots* shots) {
     for (PlayerShot& shot : shots->shots) {
-        clearShot(&shot);
+        clearPlayerShot(&shot);
     }
 }
 
@@ -54,7 +54,7 @@ void movePlayerShots(PlayerShots* shots) {
         }
         // A shot on the very edge still flies.
         if (shot.x < 0.0f || shot.x > 640.0f || shot.y < 0.0f || shot.y > 480.0f) {
-            clearShot(&shot);
+            clearPlayerShot(&shot);
         }
     }
 }

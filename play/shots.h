@@ -25,6 +25,8 @@ struct PlayerShots {
     PlayerShot shots[MAX_PLAYER_SHOTS];
 };
 
+// Parks one shot: inactive at (-128, -128), radius 0, no spin.
+void clearPlayerShot(PlayerShot* shot);
 void clearPlayerShots(PlayerShots* shots);
 void movePlayerShots(PlayerShots* shots);
 void drawPlayerShots(PlayerShots* shots);

@@ -1,0 +1,24 @@
+// The play field's shorthand for the kit: every sound starts from its slot in
+// the background from the beginning, every picture is drawn from its table
+// index with pure black left out, and every explosion shows the same cells.
+#pragma once
+
+#include "platform/kit.h"
+#include "shell/shell_records.h"
+
+constexpr int GRAPHIC_EXPLOSION = 574;
+// An explosion shows cell 0 for four frames and cells 1 to 7 for three each.
+constexpr int EXPLOSION_LAST_FRAME = 24;
+
+inline void playSound(const SoundTable* sounds, int slot) {
+    StartSound(sounds->handles[slot], SOUND_PLAY_BACKGROUND, 1);
+}
+
+inline void drawImage(const GraphicTable* graphics, int index, int x, int y) {
+    DrawImageAt(x, y, graphics->handles[index], 1);
+}
+
+// The explosion cell for a frame counter from 0 to EXPLOSION_LAST_FRAME.
+inline int explosionCell(int frame) {
+    return frame <= 3 ? 0 : (frame - 1) / 3;
+}
