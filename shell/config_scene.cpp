@@ -77,11 +77,11 @@ void runConfigScene(ButtonConfig* buttons, const GraphicTable* graphics, ConfigM
         // Up, down and cancel do not exclude each other: all may act in one frame.
         if (isUpHeld()) {
             waitMenuAction();
-            menu->cursor = menu->cursor == 1 ? ROW_COUNT : menu->cursor - 1;
+            menu->cursor = previousMenuItem(menu->cursor, 1, ROW_COUNT, 1);
         }
         if (isDownHeld()) {
             waitMenuAction();
-            menu->cursor = menu->cursor == ROW_COUNT ? 1 : menu->cursor + 1;
+            menu->cursor = nextMenuItem(menu->cursor, 1, ROW_COUNT, 1);
         }
         if (isBurstHeld(buttons)) {
             waitMenuAction();

@@ -26,10 +26,10 @@ void runDifficultyScene(const GraphicTable* graphics, int* difficultyCursor, Sce
 
     if (isUpHeld()) {
         waitMenuAction();
-        *difficultyCursor = *difficultyCursor == DIFFICULTY_EASY ? DIFFICULTY_HARD : *difficultyCursor - 1;
+        *difficultyCursor = previousMenuItem(*difficultyCursor, DIFFICULTY_EASY, DIFFICULTY_HARD, 1);
     } else if (isDownHeld()) {
         waitMenuAction();
-        *difficultyCursor = *difficultyCursor == DIFFICULTY_HARD ? DIFFICULTY_EASY : *difficultyCursor + 1;
+        *difficultyCursor = nextMenuItem(*difficultyCursor, DIFFICULTY_EASY, DIFFICULTY_HARD, 1);
     } else if (isShotHeld(buttons)) {
         waitMenuAction();
         scene->difficulty = *difficultyCursor;

@@ -35,10 +35,10 @@ void runHighScoreScene(const GraphicTable* graphics, HighScoreTable* table, Scen
 
     if (isRightHeld()) {
         waitMenuAction();
-        table->viewedTable = table->viewedTable == TABLE_HARD ? TABLE_EASY : table->viewedTable + 1;
+        table->viewedTable = nextMenuItem(table->viewedTable, TABLE_EASY, TABLE_HARD, 1);
     } else if (isLeftHeld()) {
         waitMenuAction();
-        table->viewedTable = table->viewedTable == TABLE_EASY ? TABLE_HARD : table->viewedTable - 1;
+        table->viewedTable = previousMenuItem(table->viewedTable, TABLE_EASY, TABLE_HARD, 1);
     } else if (isShotHeld(buttons) || isBurstHeld(buttons)) {
         waitMenuAction();
         StopSound(sounds->handles[SOUND_MENU_MUSIC]);

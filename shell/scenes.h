@@ -12,6 +12,11 @@ constexpr int MENU_WAIT_MS = 300;
 // The menus' only pacing: waits MENU_WAIT_MS, window messages flowing.
 void waitMenuAction();
 
+// A menu cursor moved one step back or forward through first..last, wrapping
+// around at either end.
+int previousMenuItem(int value, int first, int last, int step);
+int nextMenuItem(int value, int first, int last, int step);
+
 // Starts the scene's music again whenever it has fallen silent.
 void keepMusicPlaying(const SoundTable* sounds, int slot);
 

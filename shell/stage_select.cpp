@@ -14,10 +14,10 @@ constexpr int LAST_STAGE = 16;
 void updateStageSelectInput(PlayState* play, SceneControl* scene, const ButtonConfig* buttons) {
     if (isUpHeld() || isRightHeld()) {
         waitMenuAction();
-        play->stage = play->stage == LAST_STAGE ? FIRST_STAGE : play->stage + 1;
+        play->stage = nextMenuItem(play->stage, FIRST_STAGE, LAST_STAGE, 1);
     } else if (isDownHeld() || isLeftHeld()) {
         waitMenuAction();
-        play->stage = play->stage == FIRST_STAGE ? LAST_STAGE : play->stage - 1;
+        play->stage = previousMenuItem(play->stage, FIRST_STAGE, LAST_STAGE, 1);
     } else if (isShotHeld(buttons)) {
         waitMenuAction();
         scene->stageSelectMode = 1;

@@ -34,10 +34,10 @@ void runTitleScene(const GraphicTable* graphics, const SoundTable* sounds,
 
     if (isUpHeld()) {
         waitMenuAction();
-        *titleCursorY = *titleCursorY == FIRST_ITEM_Y ? LAST_ITEM_Y : *titleCursorY - ITEM_SPACING;
+        *titleCursorY = previousMenuItem(*titleCursorY, FIRST_ITEM_Y, LAST_ITEM_Y, ITEM_SPACING);
     } else if (isDownHeld()) {
         waitMenuAction();
-        *titleCursorY = *titleCursorY == LAST_ITEM_Y ? FIRST_ITEM_Y : *titleCursorY + ITEM_SPACING;
+        *titleCursorY = nextMenuItem(*titleCursorY, FIRST_ITEM_Y, LAST_ITEM_Y, ITEM_SPACING);
     } else if (isShotHeld(buttons)) {
         waitMenuAction();
         StopSound(sounds->handles[SOUND_TITLE_MUSIC]);
