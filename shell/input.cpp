@@ -1,8 +1,7 @@
 #include "shell/input.h"
 
+#include "play/play_math.h"
 #include "shell/shell_records.h"
-
-#include <climits>
 
 int keyHoldFrames[KIT_KEY_COUNT];
 
@@ -10,9 +9,7 @@ void updateKeyHoldFrames(const unsigned char keyStateBuffer[KIT_KEY_COUNT]) {
     for (int key = 0; key < KIT_KEY_COUNT; ++key) {
         if (keyStateBuffer[key] != 0) {
             // A key held for years stays held rather than wrapping to "up".
-            if (keyHoldFrames[key] < INT_MAX) {
-                ++keyHoldFrames[key];
-            }
+            raiseSaturating(&keyHoldFrames[key]);
         } else {
             keyHoldFrames[key] = 0;
         }
