@@ -88,19 +88,16 @@ struct Noise {
 // Attack, decay to sustain, release after `hold` seconds; 0 once finished.
 inline float adsr(float t, float attack, float decay, float sustain, float hold, float release) {
     if (t < 0) return 0;
-    float level;
-    if (t < attack) level = t / attack;
-    else if (t < attack + decay) level = 1.0f - (1.0f - sustain) * (t - attack) / decay;
-    else level = sustain;
-    if (t > hold) {
-        float r = (t - hold) / release;
-        if (r >= 1.0f) return 0;
-        float atHold = hold < attack ? hold / attack
-                                     : (hold < attack + decay ? 1.0f - (1.0f - sustain) * (hold - attack) / decay
-                                                              : sustain);
-        level = atHold * (1.0f - r);
-    }
-    return level;
+    auto held = [&](float at) {
+        if (at < attack) return at / attack;
+        if (at < attack + decay) return 1.0f - (1.0f - sustain) * (at - attack) / decay;
+        return sustain;
+    };
+    if (t <= hold) return held(t);
+    // The release fades from wherever the note stood when it was let go.
+    float r = (t - hold) / release;
+    if (r >= 1.0f) return 0;
+    return held(hold) * (1.0f - r);
 }
 
 // Interleaved stereo float samples.
