@@ -321,8 +321,7 @@ void playNote(StereoBuffer& buffer, const Note& note, double secondsPerBeat, boo
         size_t i = first + k;
         if (wrap) i %= frames;
         else if (i >= frames) break;
-        buffer.left[i] += v * (1.0f - std::max(0.0f, pan));
-        buffer.right[i] += v * (1.0f + std::min(0.0f, pan));
+        addMono(buffer, i, v, pan);
     }
 }
 

@@ -14,12 +14,6 @@ int16_t toPcm(float v) { return int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) *
 
 StereoBuffer seconds(float s) { return StereoBuffer(size_t(s * SAMPLE_RATE)); }
 
-void addMono(StereoBuffer& b, size_t i, float v, float pan = 0.0f) {
-    if (i >= b.frames()) return;
-    b.left[i] += v * (1.0f - std::max(0.0f, pan));
-    b.right[i] += v * (1.0f + std::min(0.0f, pan));
-}
-
 // A note of a soft square-ish tone with a quick attack and exponential decay.
 void chime(StereoBuffer& b, float start, float length, float note, float volume, float pan = 0.0f,
            float duty = 0.5f) {

@@ -2,6 +2,7 @@
 // oscillators, envelopes, a filter and noise, all deterministic.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -106,6 +107,14 @@ struct StereoBuffer {
     explicit StereoBuffer(size_t frames) : left(frames, 0.0f), right(frames, 0.0f) {}
     size_t frames() const { return left.size(); }
 };
+
+// Mixes a mono sample into frame i, panned from -1 (left) to 1 (right);
+// frames past the end are dropped.
+inline void addMono(StereoBuffer& b, size_t i, float v, float pan = 0.0f) {
+    if (i >= b.frames()) return;
+    b.left[i] += v * (1.0f - std::max(0.0f, pan));
+    b.right[i] += v * (1.0f + std::min(0.0f, pan));
+}
 
 bool writeWav(const std::string& path, const StereoBuffer& buffer);
 // Scales the buffer so that its loudest sample is `peak`, through a soft
