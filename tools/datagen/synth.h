@@ -101,7 +101,7 @@ inline float adsr(float t, float attack, float decay, float sustain, float hold,
     return held(hold) * (1.0f - r);
 }
 
-// Interleaved stereo float samples.
+// Stereo float samples, one array per channel.
 struct StereoBuffer {
     std::vector<float> left, right;
     explicit StereoBuffer(size_t frames) : left(frames, 0.0f), right(frames, 0.0f) {}
