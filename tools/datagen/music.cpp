@@ -211,7 +211,7 @@ std::vector<Note> compose(const Song& song) {
                 break;
             default: break;
             }
-            if (song.drums >= 2 && fill && lastBeat && s % 1 == 0 && (song.drums >= 3 || s % 2 == 0))
+            if (song.drums >= 2 && fill && lastBeat && (song.drums >= 3 || s % 2 == 0))
                 notes.push_back({at, 0.3, float(s), 0.45f + 0.05f * (s - 12), TOM});
         }
         if (song.drums >= 2 && bar % 8 == 0) notes.push_back({b0, 2.0, 0, 0.35f, CRASH});
