@@ -381,19 +381,22 @@ StereoBuffer render(const Song& song, const std::vector<Note>& notes) {
 
 // The stage-clear fanfare and the game-over lament are written out note by
 // note rather than generated.
+struct Chord {
+    double beat, length;  // in beats
+    int notes[3];         // MIDI notes, the lowest first
+};
+
 std::vector<Note> stageClearNotes() {
     std::vector<Note> n;
     const float melody[][3] = {{0, 0.33f, 72}, {0.33f, 0.33f, 76}, {0.67f, 0.33f, 79}, {1, 1, 84},
                                {2, 0.5f, 81}, {2.5f, 0.5f, 83}, {3, 0.5f, 84}, {3.5f, 0.5f, 86},
                                {4, 3.5f, 88}};
     for (auto& m : melody) n.push_back({m[0], m[1] * 0.95, m[2], 0.85f, LEAD});
-    const int chords[][4] = {{0, 60, 64, 67}, {2, 65, 69, 72}, {3, 67, 71, 74}, {4, 64, 67, 72}};
-    for (int c = 0; c < 4; ++c) {
-        double at = chords[c][0];
-        double len = c == 3 ? 4.0 : (c == 0 ? 2.0 : 1.0);
-        for (int k = 1; k < 4; ++k) n.push_back({at, len, float(chords[c][k]), 0.35f, PAD});
-        n.push_back({at, len, float(chords[c][1] - 24), 0.75f, BASS});
-        n.push_back({at, 0.5, 0, 0.9f, KICK});
+    const Chord chords[] = {{0, 2, {60, 64, 67}}, {2, 1, {65, 69, 72}}, {3, 1, {67, 71, 74}}, {4, 4, {64, 67, 72}}};
+    for (const Chord& c : chords) {
+        for (int k = 0; k < 3; ++k) n.push_back({c.beat, c.length, float(c.notes[k]), 0.35f, PAD});
+        n.push_back({c.beat, c.length, float(c.notes[0] - 24), 0.75f, BASS});
+        n.push_back({c.beat, 0.5, 0, 0.9f, KICK});
     }
     for (int s = 0; s < 8; ++s) n.push_back({3.0 + s * 0.125, 0.1, 0, 0.35f + 0.05f * s, SNARE});
     n.push_back({4, 3, 0, 0.5f, CRASH});
@@ -406,12 +409,11 @@ std::vector<Note> gameOverNotes() {
     const float melody[][3] = {{0, 1, 69}, {1, 0.5f, 67}, {1.5f, 0.5f, 65}, {2, 1, 64}, {3, 1, 62},
                                {4, 1, 65}, {5, 0.5f, 64}, {5.5f, 0.5f, 62}, {6, 2.5f, 57}};
     for (auto& m : melody) n.push_back({m[0], m[1] * 0.95, m[2], 0.7f, LEAD_SOFT});
-    const int chords[][4] = {{0, 57, 60, 64}, {2, 53, 57, 60}, {4, 50, 53, 57}, {5, 52, 56, 59}, {6, 45, 52, 57}};
-    for (int c = 0; c < 5; ++c) {
-        double at = chords[c][0];
-        double len = c == 4 ? 3.0 : (c == 3 ? 1.0 : (c == 2 ? 1.0 : 2.0));
-        for (int k = 1; k < 4; ++k) n.push_back({at, len, float(chords[c][k]), 0.35f, PAD});
-        n.push_back({at, len, float(chords[c][1] - 12), 0.6f, BASS});
+    const Chord chords[] = {{0, 2, {57, 60, 64}}, {2, 2, {53, 57, 60}}, {4, 1, {50, 53, 57}}, {5, 1, {52, 56, 59}},
+                            {6, 3, {45, 52, 57}}};
+    for (const Chord& c : chords) {
+        for (int k = 0; k < 3; ++k) n.push_back({c.beat, c.length, float(c.notes[k]), 0.35f, PAD});
+        n.push_back({c.beat, c.length, float(c.notes[0] - 12), 0.6f, BASS});
     }
     n.push_back({6, 3, 81, 0.25f, BELL});
     return n;
