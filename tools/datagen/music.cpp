@@ -361,9 +361,7 @@ StereoBuffer render(const Song& song, const std::vector<Note>& notes) {
     }
     echo(dry, leadBus, secondsPerBeat * 0.75, 0.35f, song.loops);
     // Master: the loudest point at 0.8, the spikes rounded off.
-    float loudest = 1e-6f;
-    for (size_t i = 0; i < dry.frames(); ++i) loudest = std::max({loudest, std::abs(dry.left[i]), std::abs(dry.right[i])});
-    float gain = 0.95f / loudest;
+    float gain = 0.95f / loudestSample(dry);
     for (size_t i = 0; i < dry.frames(); ++i) {
         dry.left[i] = 0.8f * std::tanh(dry.left[i] * gain);
         dry.right[i] = 0.8f * std::tanh(dry.right[i] * gain);

@@ -171,11 +171,8 @@ bool writeWav(const std::string& path, const StereoBuffer& buffer) {
 }
 
 void normalise(StereoBuffer& buffer, float peak) {
-    float loudest = 1e-6f;
-    for (size_t i = 0; i < buffer.frames(); ++i)
-        loudest = std::max({loudest, std::abs(buffer.left[i]), std::abs(buffer.right[i])});
     // Aim a little above the peak and let the limiter round the top off.
-    float gain = peak * 1.15f / loudest;
+    float gain = peak * 1.15f / loudestSample(buffer);
     auto limit = [peak](float v) { return peak * std::tanh(v / peak); };
     for (size_t i = 0; i < buffer.frames(); ++i) {
         buffer.left[i] = limit(buffer.left[i] * gain);

@@ -116,6 +116,13 @@ inline void addMono(StereoBuffer& b, size_t i, float v, float pan = 0.0f) {
     b.right[i] += v * (1.0f + std::min(0.0f, pan));
 }
 
+// The largest sample magnitude on either channel, never quite 0.
+inline float loudestSample(const StereoBuffer& b) {
+    float loudest = 1e-6f;
+    for (size_t i = 0; i < b.frames(); ++i) loudest = std::max({loudest, std::abs(b.left[i]), std::abs(b.right[i])});
+    return loudest;
+}
+
 bool writeWav(const std::string& path, const StereoBuffer& buffer);
 // Scales the buffer so that its loudest sample is `peak`, through a soft
 // limiter that rounds off the rare spikes.
