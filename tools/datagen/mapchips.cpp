@@ -1093,11 +1093,10 @@ void paintTarget(const Cell& cell, const Look& look, int code, const std::vector
 
 Image sheet(const Look& look, const std::array<Chip, 256>& roles, uint32_t seed) {
     Image image = makeImage(512, 512);
-    std::vector<Image> buildings, wrecks;
-    for (int v = 0; v < 5; ++v) {
-        buildings.push_back(buildingPicture(look, v, false));
-        wrecks.push_back(buildingPicture(look, v, true));
-    }
+    std::vector<Image> buildings;
+    for (int v = 0; v < 5; ++v) buildings.push_back(buildingPicture(look, v, false));
+    // Every building leaves the same rubble, whatever it was.
+    Image rubble = buildingPicture(look, 0, true);
     for (int code = 0; code < 256; ++code) {
         Cell cell{&image, (code % 16) * 32, (code / 16) * 32};
         if (code < 64) {
@@ -1116,8 +1115,7 @@ Image sheet(const Look& look, const std::array<Chip, 256>& roles, uint32_t seed)
         case Role::RingBar: paintRingBar(cell, look, c, c.variant == 5, s); break;
         case Role::Wreck: paintWreck(cell, look, s); break;
         case Role::WreckPair: paintWreckPair(cell, look, c.variant == 1, s); break;
-        // Every building leaves the same rubble, whatever it was.
-        case Role::WreckBuilding: paintBuildingQuarter(cell, wrecks[0], c.variant); break;
+        case Role::WreckBuilding: paintBuildingQuarter(cell, rubble, c.variant); break;
         case Role::Compound: paintCompound(cell, look, c.variant); break;
         case Role::YardFloor: paintYard(cell, false); break;
         case Role::YardLine: paintYard(cell, true); break;
