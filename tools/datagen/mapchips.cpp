@@ -101,6 +101,15 @@ void ringBlock(std::array<Chip, 256>& table, Role role, int firstCode, int varia
         }
 }
 
+// The wrecks that destruction writes, codes 69 to 75, stand in the same
+// places on both sheets.
+void wreckCodes(std::array<Chip, 256>& table) {
+    table[69] = chip(Role::Wreck);
+    table[70] = chip(Role::WreckPair, 0);
+    table[71] = chip(Role::WreckPair, 1);
+    for (int q = 0; q < 4; ++q) table[72 + q] = chip(Role::WreckBuilding, q);
+}
+
 // Terrain roles of the first sheet (stages 1 to 15).
 std::array<Chip, 256> firstSheetRoles() {
     std::array<Chip, 256> t{};
@@ -108,10 +117,7 @@ std::array<Chip, 256> firstSheetRoles() {
     // Sheet row 4: the ground codes 64 to 68 (each stage's ground), the
     // wrecks 69 to 75 that destruction writes, spare grounds after them.
     for (int v = 0; v < 5; ++v) t[64 + v] = chip(Role::Ground, v);
-    t[69] = chip(Role::Wreck);
-    t[70] = chip(Role::WreckPair, 0);
-    t[71] = chip(Role::WreckPair, 1);
-    for (int q = 0; q < 4; ++q) t[72 + q] = chip(Role::WreckBuilding, q);
+    wreckCodes(t);
     for (int code = 76; code < 80; ++code) t[code] = chip(Role::Ground, code - 76);
     // Sheet row 5: the second ground codes 80 to 84, which also make floors,
     // dividers, wall lines and outlines in straight runs.
@@ -202,10 +208,7 @@ std::array<Chip, 256> secondSheetRoles() {
     t[64] = chip(Role::YardFloor);
     t[80] = chip(Role::YardLine);
     t[99] = chip(Role::Compound, 0);
-    t[69] = chip(Role::Wreck);
-    t[70] = chip(Role::WreckPair, 0);
-    t[71] = chip(Role::WreckPair, 1);
-    for (int q = 0; q < 4; ++q) t[72 + q] = chip(Role::WreckBuilding, q);
+    wreckCodes(t);
     // Walls between compounds and yards.
     t[115] = chip(Role::WallH, 0);
     t[116] = chip(Role::WallH, 1);
