@@ -681,14 +681,15 @@ void paintPairHalf(const Cell& cell, const Look& look, Rgb accent, bool right) {
 
 void paintArmoured(const Cell& cell, const Look& look, Rgb accent) {
     paintPad(cell, look);
-    std::vector<Point> octagon;
-    for (int i = 0; i < 8; ++i)
-        octagon.push_back({cell.ox + 16 + 13.5f * std::cos(PI / 8 + PI / 4 * i), cell.oy + 16 + 13.5f * std::sin(PI / 8 + PI / 4 * i)});
-    fillPolygon(*cell.sheet, octagon, look.metalDark);
-    std::vector<Point> inner;
-    for (int i = 0; i < 8; ++i)
-        inner.push_back({cell.ox + 16 + 10.5f * std::cos(PI / 8 + PI / 4 * i), cell.oy + 16 + 10.5f * std::sin(PI / 8 + PI / 4 * i)});
-    fillPolygon(*cell.sheet, inner, look.metal);
+    auto octagon = [&](float radius) {
+        std::vector<Point> points;
+        for (int i = 0; i < 8; ++i)
+            points.push_back({cell.ox + 16 + radius * std::cos(PI / 8 + PI / 4 * i),
+                              cell.oy + 16 + radius * std::sin(PI / 8 + PI / 4 * i)});
+        return points;
+    };
+    fillPolygon(*cell.sheet, octagon(13.5f), look.metalDark);
+    fillPolygon(*cell.sheet, octagon(10.5f), look.metal);
     for (int i = 0; i < 8; ++i) {
         float a = PI / 4 * i;
         cell.set(int(16 + 12 * std::cos(a)), int(16 + 12 * std::sin(a)), rgb(230, 230, 240));
