@@ -187,14 +187,14 @@ void enemy(Image& image, int kind, int ox, int oy) {
         break;
     }
     case 11: {  // hex drone
-        std::vector<Point> hexagon;
-        for (int i = 0; i < 6; ++i)
-            hexagon.push_back({16 + 14 * std::cos(PI / 3 * i + PI / 6), 16 + 14 * std::sin(PI / 3 * i + PI / 6)});
-        fillPolygon(image, moved(hexagon, ox, oy), p.hull);
-        std::vector<Point> inner;
-        for (int i = 0; i < 6; ++i)
-            inner.push_back({16 + 8 * std::cos(PI / 3 * i + PI / 6), 16 + 8 * std::sin(PI / 3 * i + PI / 6)});
-        fillPolygon(image, moved(inner, ox, oy), p.trim);
+        auto hexagon = [](float radius) {
+            std::vector<Point> points;
+            for (int i = 0; i < 6; ++i)
+                points.push_back({16 + radius * std::cos(PI / 3 * i + PI / 6), 16 + radius * std::sin(PI / 3 * i + PI / 6)});
+            return points;
+        };
+        fillPolygon(image, moved(hexagon(14), ox, oy), p.hull);
+        fillPolygon(image, moved(hexagon(8), ox, oy), p.trim);
         finishCell(image, ox, oy);
         for (int i = 0; i < 6; ++i)
             lamp(image, ox + 16 + 11 * std::cos(PI / 3 * i + PI / 6), oy + 16 + 11 * std::sin(PI / 3 * i + PI / 6),
