@@ -603,14 +603,20 @@ void paintPad(const Cell& cell, const Look& look, uint8_t joined = 0) {
         }
 }
 
+// How brightly a ball of radius r is lit, from the upper left and above, at
+// the point (dx, dy) from its centre, d away: 0 in shadow, 1 full light.
+float ballLight(float dx, float dy, float d, float r) {
+    float nz = std::sqrt(std::max(0.0f, 1 - (d / r) * (d / r)));
+    return std::clamp(-0.5f * dx / r - 0.55f * dy / r + 0.65f * nz, 0.0f, 1.0f);
+}
+
 void shadedDisc(const Cell& cell, float cx, float cy, float r, Rgb colour, float shine = 0.55f) {
     for (int y = int(cy - r - 1); y <= int(cy + r + 1); ++y)
         for (int x = int(cx - r - 1); x <= int(cx + r + 1); ++x) {
             float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
             float d = std::hypot(dx, dy);
             if (d > r + 0.5f) continue;
-            float nz = std::sqrt(std::max(0.0f, 1 - (d / r) * (d / r)));
-            float light = std::clamp(-0.5f * dx / r - 0.55f * dy / r + 0.65f * nz, 0.0f, 1.0f);
+            float light = ballLight(dx, dy, d, r);
             Rgb c = mix(scale(colour, 0.35f), mix(colour, rgb(255, 255, 255), shine * light), light);
             if (d > r - 0.8f) c = rgb(16, 14, 22);
             cell.blend(x, y, c, std::clamp(r + 0.5f - d, 0.0f, 1.0f));
@@ -845,8 +851,7 @@ Image buildingPicture(const Look& look, int variant, bool wreck) {
             for (int x = 0; x < 64; ++x) {
                 float dx = x + 0.5f - 32, dy = y + 0.5f - 32, d = std::hypot(dx, dy);
                 if (d > 23) continue;
-                float nz = std::sqrt(1 - (d / 23) * (d / 23));
-                float light = std::clamp(-0.5f * dx / 23 - 0.55f * dy / 23 + 0.65f * nz, 0.0f, 1.0f);
+                float light = ballLight(dx, dy, d, 23);
                 Rgb c = mix(scale(look.metal, 0.35f), mix(look.metal, rgb(255, 255, 255), 0.4f), light);
                 if (int(std::atan2(dy, dx) * 8 / PI + 16) % 2 == 0 && d > 8) c = scale(c, 0.85f);
                 if (d > 22.2f) c = rgb(16, 14, 22);
@@ -897,8 +902,7 @@ Image buildingPicture(const Look& look, int variant, bool wreck) {
                 for (int x = 0; x < 64; ++x) {
                     float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = std::hypot(dx, dy);
                     if (d > 12) continue;
-                    float nz = std::sqrt(1 - (d / 12) * (d / 12));
-                    float light = std::clamp(-0.5f * dx / 12 - 0.55f * dy / 12 + 0.65f * nz, 0.0f, 1.0f);
+                    float light = ballLight(dx, dy, d, 12);
                     Rgb c = mix(scale(look.metal, 0.35f), mix(look.metal, rgb(255, 255, 255), 0.45f), light);
                     if (d > 11.2f) c = rgb(16, 14, 22);
                     setPixel(b, x, y, c);
