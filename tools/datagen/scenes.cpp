@@ -402,8 +402,7 @@ Image configLabel(const std::string& text) {
 
 // Two words, one above the other, flush with the digits below them.
 Image twoLineLabel(int w, int h, const std::string& a, const std::string& b, const BoldStyle& s) {
-    Image image = makeImage(w, h);
-    drawBoldText(image, 3, 1, 1, a, s);
+    Image image = label(w, h, a, s);
     drawBoldText(image, 3, h - 12, 1, b, s);
     return image;
 }
