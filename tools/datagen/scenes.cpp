@@ -33,6 +33,10 @@ const BoldStyle WHITE = style(rgb(255, 255, 255), rgb(170, 200, 255));
 const BoldStyle GOLD = style(GOLD_TOP, GOLD_BOTTOM);
 const BoldStyle CYAN = style(CYAN_TOP, CYAN_BOTTOM);
 const BoldStyle DIM = style(rgb(160, 170, 210), rgb(110, 120, 170));
+// Easy, normal and hard wear the same colours on the difficulty menu and on
+// their high-score tables.
+const BoldStyle DIFFICULTY[3] = {style(rgb(220, 255, 220), rgb(80, 220, 120)), style(rgb(255, 255, 220), rgb(255, 200, 60)),
+                                 style(rgb(255, 220, 220), rgb(255, 70, 70))};
 
 // Cloudy noise for the nebulae: each octave turned against the last and the
 // whole field warped by a coarser one, so the lattice of the value noise
@@ -272,12 +276,10 @@ Image difficultyScene() {
     paintPlanet(image, 110, 420, 140, rgb(200, 120, 90), rgb(70, 30, 60), 3);
     headline(image, "SELECT DIFFICULTY", 98, GOLD);
     const char* items[3] = {"EASY", "NORMAL", "HARD"};
-    BoldStyle colours[3] = {style(rgb(220, 255, 220), rgb(80, 220, 120)), style(rgb(255, 255, 220), rgb(255, 200, 60)),
-                            style(rgb(255, 220, 220), rgb(255, 70, 70))};
     for (int i = 0; i < 3; ++i) {
         int y = 194 + 40 * i;
         shadePanel(image, 232, y + 1, 220, 22, rgb(8, 12, 40), 0.6f, 90);
-        drawBoldText(image, 240, y + 2, 2, items[i], big(colours[i]));
+        drawBoldText(image, 240, y + 2, 2, items[i], big(DIFFICULTY[i]));
     }
     drawBoldTextCentered(image, 320, 420, 1, "ENTER: START    SPACE: BACK", DIM);
     return image;
@@ -299,15 +301,15 @@ Image stageSelectScene() {
 
 // Fifty scores in two columns: eight small digits from x 134 (ranks 1 to 25)
 // and from x 428 (ranks 26 to 50), rows 16 pixels apart from y 80.
-Image highScoreScene(const char* table, Rgb accentTop, Rgb accentBottom, uint32_t seed) {
+Image highScoreScene(const char* table, const BoldStyle& colours, uint32_t seed) {
     Image image = sceneBase(seed);
-    BoldStyle accent = big(style(accentTop, accentBottom));
+    BoldStyle accent = big(colours);
     drawBoldText(image, 84, 20, 2, "HIGH SCORE", big(GOLD));
     int w = boldTextWidth(table, 2);
     drawBoldText(image, 550 - w, 20, 2, table, accent);
     drawBoldText(image, 550 - w - 22, 20, 2, "<", big(DIM));
     drawBoldText(image, 562, 20, 2, ">", big(DIM));
-    for (int x = 84; x < 576; ++x) blendPixel(image, x, 56, mix(accentBottom, rgb(255, 255, 255), 0.3f), 1.0f);
+    for (int x = 84; x < 576; ++x) blendPixel(image, x, 56, mix(colours.bottom, rgb(255, 255, 255), 0.3f), 1.0f);
     // Each column of scores sits on a dark backdrop, so no star shows
     // between the digits.
     for (int x0 : {134, 428}) shadePanel(image, x0 - 50, 78, 184, 400, rgb(4, 6, 20), 0.85f);
@@ -465,12 +467,9 @@ bool writeScenePictures(const std::string& folder) {
     ok = save(folder, "SceneDifficalty.bmp", difficultyScene()) && ok;
     ok = save(folder, "SceneStageSelect.bmp", stageSelectScene()) && ok;
     ok = save(folder, "SceneConfig.bmp", configScene()) && ok;
-    ok = save(folder, "SceneHighScoreEasy.bmp",
-              highScoreScene("EASY", rgb(220, 255, 220), rgb(80, 220, 120), 41)) && ok;
-    ok = save(folder, "SceneHighScoreNormal.bmp",
-              highScoreScene("NORMAL", rgb(255, 255, 220), rgb(255, 200, 60), 43)) && ok;
-    ok = save(folder, "SceneHighScoreHard.bmp",
-              highScoreScene("HARD", rgb(255, 220, 220), rgb(255, 70, 70), 47)) && ok;
+    ok = save(folder, "SceneHighScoreEasy.bmp", highScoreScene("EASY", DIFFICULTY[0], 41)) && ok;
+    ok = save(folder, "SceneHighScoreNormal.bmp", highScoreScene("NORMAL", DIFFICULTY[1], 43)) && ok;
+    ok = save(folder, "SceneHighScoreHard.bmp", highScoreScene("HARD", DIFFICULTY[2], 47)) && ok;
     ok = save(folder, "SceneEnding.bmp", endingScene()) && ok;
     ok = save(folder, "Cursor.bmp", cursorImage()) && ok;
     ok = save(folder, "ConfigShot.bmp", configLabel("SHOT")) && ok;
