@@ -213,7 +213,7 @@ std::vector<Strut> struts(const BossKind& kind) {
     return out;
 }
 
-float strutDepth(const std::vector<Strut>& list, float x, float y, float halfWidth, float* along) {
+float strutDepth(const std::vector<Strut>& list, float x, float y, float halfWidth, float& along) {
     float best = -1e9f;
     for (const Strut& s : list) {
         float dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
@@ -226,7 +226,7 @@ float strutDepth(const std::vector<Strut>& list, float x, float y, float halfWid
         float depth = halfWidth - std::sqrt(ex * ex + ey * ey);
         if (depth > best) {
             best = depth;
-            if (along) *along = (-dy - dx) > 0 ? across : -across;
+            along = (-dy - dx) > 0 ? across : -across;
         }
     }
     return best;
@@ -241,7 +241,7 @@ Image bossImage(const BossKind& kind, int index) {
             HullSample s = sampleHull(kind, px, py);
             if (s.depth < 0) {
                 float across = 0;
-                float d = strutDepth(beams, px, py, 6.0f, &across);
+                float d = strutDepth(beams, px, py, 6.0f, across);
                 if (d < 0) continue;
                 Rgb beam = mix(scale(kind.hull, 0.35f), scale(kind.hull, 0.8f), std::clamp(0.5f - across / 8, 0.0f, 1.0f));
                 if (d < 1.2f) beam = rgb(12, 10, 24);
