@@ -16,6 +16,12 @@ Rgb hex(uint32_t value) {
     return Rgb{float((value >> 16) & 255), float((value >> 8) & 255), float(value & 255)};
 }
 
+namespace {
+
+bool onImage(const Image& image, int x, int y) { return x >= 0 && y >= 0 && x < image.width && y < image.height; }
+
+}  // namespace
+
 Image makeImage(int width, int height) {
     Image image;
     image.width = width;
@@ -26,14 +32,14 @@ Image makeImage(int width, int height) {
 }
 
 void setPixel(Image& image, int x, int y, Rgb colour) {
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
+    if (!onImage(image, x, y)) return;
     size_t i = size_t(y) * image.width + x;
     image.pixels[i] = colour;
     image.solid[i] = 1;
 }
 
 void blendPixel(Image& image, int x, int y, Rgb colour, float alpha) {
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height || alpha <= 0) return;
+    if (!onImage(image, x, y) || alpha <= 0) return;
     alpha = std::min(alpha, 1.0f);
     size_t i = size_t(y) * image.width + x;
     if (!image.solid[i]) {
@@ -47,12 +53,12 @@ void blendPixel(Image& image, int x, int y, Rgb colour, float alpha) {
 }
 
 Rgb getPixel(const Image& image, int x, int y) {
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return Rgb{};
+    if (!onImage(image, x, y)) return Rgb{};
     return image.pixels[size_t(y) * image.width + x];
 }
 
 bool isSolid(const Image& image, int x, int y) {
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return false;
+    if (!onImage(image, x, y)) return false;
     return image.solid[size_t(y) * image.width + x] != 0;
 }
 
