@@ -45,6 +45,7 @@ struct Song {
     int leadOctave;
     uint32_t seed;
     float density;               // how busy the melody is, 0..1
+    std::vector<Note> (*written)() = nullptr;  // the notes of a tune written out rather than composed
 };
 
 const std::vector<int> MAJOR = {0, 2, 4, 5, 7, 9, 11};
@@ -434,8 +435,8 @@ std::vector<Song> songs() {
     // Boss: dark and heavy.
     s.push_back({"kv_mu07.ogg", 150, 52, PHRYGIAN, {0, 1, 0, 6}, 16, true, 0, 4, 2, true, true, LEAD, 5, 707, 0.6f});
     // Stage clear and game over: written out, played once.
-    s.push_back({"kv_mu08.ogg", 120, 60, MAJOR, {0}, 2, false, 1.3, 0, 0, false, false, LEAD, 5, 808, 0});
-    s.push_back({"kv_mu09.ogg", 72, 57, MINOR, {0}, 2, false, 1.8, 0, 0, false, false, LEAD_SOFT, 4, 909, 0});
+    s.push_back({"kv_mu08.ogg", 120, 60, MAJOR, {0}, 2, false, 1.3, 0, 0, false, false, LEAD, 5, 808, 0, stageClearNotes});
+    s.push_back({"kv_mu09.ogg", 72, 57, MINOR, {0}, 2, false, 1.8, 0, 0, false, false, LEAD_SOFT, 4, 909, 0, gameOverNotes});
     // Stage 16: ominous.
     s.push_back({"kv_mu10.ogg", 132, 53, HARMONIC, {0, 5, 3, 4}, 16, true, 0, 3, 2, true, true, LEAD, 5, 1010, 0.55f});
     // The final boss.
@@ -507,11 +508,7 @@ bool encodeOgg(const std::string& path, const StereoBuffer& audio, int serial) {
 }
 
 bool makeTrack(const std::string& folder, const Song& song, int index) {
-    std::vector<Note> notes;
-    if (index == 7) notes = stageClearNotes();
-    else if (index == 8) notes = gameOverNotes();
-    else notes = compose(song);
-    StereoBuffer audio = render(song, notes);
+    StereoBuffer audio = render(song, song.written ? song.written() : compose(song));
     return encodeOgg(folder + "/" + song.file, audio, 0x4B560100 + index);
 }
 
