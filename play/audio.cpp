@@ -4,21 +4,11 @@
 #include "play/bosses.h"
 #include "play/play_kit.h"
 #include "play/play_state.h"
+#include "shell/resources.h"
 #include "shell/shell_records.h"
 
 namespace {
 
-constexpr int SOUND_EXTRA_LIFE = 7;
-constexpr int SOUND_BURST_READY = 8;
-constexpr int MUSIC_WEAPON_0 = 11;
-constexpr int MUSIC_WEAPON_1_2 = 12;
-constexpr int MUSIC_WEAPON_3 = 13;
-constexpr int MUSIC_BURST = 14;
-constexpr int MUSIC_BOSS = 15;
-constexpr int MUSIC_STAGE_CLEAR = 16;
-constexpr int MUSIC_GAME_OVER = 17;
-constexpr int MUSIC_LAST_STAGE = 18;
-constexpr int MUSIC_LAST_BOSS = 19;
 constexpr int FIRST_PLAY_TRACK = MUSIC_WEAPON_0;
 constexpr int LAST_PLAY_TRACK = MUSIC_LAST_BOSS;
 

@@ -9,6 +9,7 @@
 #include "play/scoring.h"
 #include "play/shots.h"
 #include "shell/digits.h"
+#include "shell/resources.h"
 #include "shell/shell_records.h"
 
 namespace {
@@ -24,16 +25,8 @@ constexpr int CELL_POINT_OFFSET = 15;
 constexpr int BLOCK_CENTRE_OFFSET = 31;
 constexpr int LAST_TARGET_CODE = 62;
 
-constexpr int GRAPHIC_FIRST_MAP_CHIP = 35;   // first sheet, stages 1 to 15
-constexpr int GRAPHIC_SECOND_MAP_CHIP = 291; // second sheet, the final stage
 constexpr int MAP_CHIP_CELLS = 256;
-constexpr int GRAPHIC_DESTROY_ALL_LABEL = 12;
-constexpr int GRAPHIC_LARGE_DIGIT = 549;
 
-constexpr int SOUND_HEAVY_DESTROYED = 1;
-constexpr int SOUND_DESTROYED = 2;
-constexpr int SOUND_HIT = 3;
-constexpr int SOUND_BONUS = 5;
 
 constexpr int BURST_GAUGE_FULL = 100;
 constexpr int HEAVY_TARGET_GAUGE = 30;
@@ -169,7 +162,7 @@ void damageBuilding(PlayState* play, StageMap* map, GroundTargets* targets,
         playSound(sounds, SOUND_HIT);
         return;
     }
-    playSound(sounds, SOUND_DESTROYED);
+    playSound(sounds, SOUND_SMALL_EXPLOSION);
     ++play->destroyedCount;
     play->score += target.score;
     raiseGaugeUnlessBurst(play, 3);
@@ -198,7 +191,7 @@ void damagePair(PlayState* play, StageMap* map, GroundTargets* targets, const So
         }
         return;
     }
-    playSound(sounds, SOUND_DESTROYED);
+    playSound(sounds, SOUND_SMALL_EXPLOSION);
     ++play->destroyedCount;
     play->score += target.score;
     raiseGaugeUnlessBurst(play, 1);
@@ -213,8 +206,8 @@ void damagePair(PlayState* play, StageMap* map, GroundTargets* targets, const So
 }
 
 void payPanelBonus(PlayState* play, const SoundTable* sounds) {
-    playSound(sounds, SOUND_DESTROYED);
-    playSound(sounds, SOUND_BONUS);
+    playSound(sounds, SOUND_SMALL_EXPLOSION);
+    playSound(sounds, SOUND_BONUS_PAID);
     play->score += play->panelBonusValue;
     play->panelPopupTimer = PANEL_POPUP_FRAMES;
     if (play->panelBonusValue < PANEL_BONUS_TOP) {
@@ -390,7 +383,7 @@ void drawDestroyAllBonus(StageMap* map, const PlayState* play, const GraphicTabl
     drawImage(graphics, GRAPHIC_DESTROY_ALL_LABEL, 221, 58);
     // 1,000,000 on the final stage, 0,100,000 everywhere else.
     const int bonus = play->stage == FINAL_STAGE ? FINAL_DESTROY_ALL_BONUS : DESTROY_ALL_BONUS;
-    drawDigits(graphics, GRAPHIC_LARGE_DIGIT, bonus, 7, 221, 136, 26);
+    drawDigits(graphics, GRAPHIC_NUMBER_LARGE, bonus, 7, 221, 136, 26);
 }
 
 void updateGroundTargets(StageMap* map, PlayState* play, PlayerShots* shots,
@@ -491,7 +484,7 @@ void damageGroundTarget(PlayState* play, StageMap* map, GroundTargets* targets,
         return;
     }
     if (code == TILE_HEAVY_TARGET) {
-        playSound(sounds, SOUND_HEAVY_DESTROYED);
+        playSound(sounds, SOUND_LARGE_EXPLOSION);
         ++play->destroyedCount;
         play->score += target.score;
         raiseBurstGauge(play, HEAVY_TARGET_GAUGE);
@@ -508,7 +501,7 @@ void damageGroundTarget(PlayState* play, StageMap* map, GroundTargets* targets,
         testExtraLife(play);
         return;
     }
-    playSound(sounds, SOUND_DESTROYED);
+    playSound(sounds, SOUND_SMALL_EXPLOSION);
     ++play->destroyedCount;
     play->score += target.score;
     raiseGaugeUnlessBurst(play, isArmoured(code) ? 2 : 1);
@@ -527,7 +520,7 @@ void checkDestroyAllBonus(PlayState* play, StageMap* map, const SoundTable* soun
     if (play->destroyedCount != DESTROY_ALL_TOTALS[play->stage - 1]) {
         return;
     }
-    playSound(sounds, SOUND_BONUS);
+    playSound(sounds, SOUND_BONUS_PAID);
     map->destroyAllPopupTimer = DESTROY_ALL_POPUP_FRAMES;
     play->score += play->stage == FINAL_STAGE ? FINAL_DESTROY_ALL_BONUS : DESTROY_ALL_BONUS;
 }

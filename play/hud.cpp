@@ -5,23 +5,11 @@
 #include "play/play_math.h"
 #include "play/play_state.h"
 #include "shell/digits.h"
+#include "shell/resources.h"
 #include "shell/shell_records.h"
 
 namespace {
 
-constexpr int IMAGE_SHIP = 13;
-constexpr int IMAGE_BARRIER_ORB = 34;
-constexpr int IMAGE_SCORE_LABEL = 547;
-constexpr int IMAGE_STAGE_LABEL = 548;
-constexpr int IMAGE_LARGE_DIGIT = 549;
-constexpr int IMAGE_SMALL_DIGIT = 561;
-constexpr int IMAGE_BARRIER_ICON = 571;
-constexpr int IMAGE_WEAPON_ICON = 572;
-constexpr int IMAGE_TIME_LABEL = 573;
-constexpr int IMAGE_STAGE_CLEAR = 582;
-constexpr int IMAGE_ITEM_BONUS = 583;
-constexpr int IMAGE_PANEL_BONUS = 584;
-constexpr int IMAGE_GAME_OVER = 585;
 
 constexpr int SMALL_DIGIT_STEP = 16;
 constexpr int LARGE_DIGIT_STEP = 26;
@@ -46,7 +34,7 @@ void drawBarrierOrbs(PlayState* play, const GraphicTable* graphics) {
         play->barrierOrbY[i] = ty - 32.0f * sinRounded(play->barrierOrbAngle[i]);
     }
     for (int i = 0; i < BARRIER_ORB_COUNT; ++i) {
-        drawImage(graphics, IMAGE_BARRIER_ORB, truncateToInt(play->barrierOrbX[i]),
+        drawImage(graphics, GRAPHIC_BARRIER_ORB, truncateToInt(play->barrierOrbX[i]),
                   truncateToInt(play->barrierOrbY[i]));
     }
 }
@@ -102,7 +90,7 @@ void drawBurstReady(PlayState* play) {
 // A bonus popup's amount: four small digits, or five from 10,000 on.
 void drawThousands(const GraphicTable* graphics, int amount, int x, int y) {
     const int digitCount = amount < 10000 ? 4 : 5;
-    drawDigits(graphics, IMAGE_SMALL_DIGIT, amount, digitCount, x, y, SMALL_DIGIT_STEP);
+    drawDigits(graphics, GRAPHIC_NUMBER_SMALL, amount, digitCount, x, y, SMALL_DIGIT_STEP);
 }
 
 // Popups blink: hidden whenever the count just reached a multiple of 3.
@@ -117,7 +105,7 @@ void drawItemPopups(PlayState* play, const GraphicTable* graphics) {
         }
         const int x = play->itemPopupX[i];
         const int y = play->itemPopupY[i];
-        drawImage(graphics, IMAGE_ITEM_BONUS, x, y);
+        drawImage(graphics, GRAPHIC_BONUS, x, y);
         drawThousands(graphics, play->itemPopupStep[i] * 1000, x, y + 14);
     }
 }
@@ -127,28 +115,28 @@ void drawPanelPopup(PlayState* play, const GraphicTable* graphics) {
         return;
     }
     --play->panelPopupTimer;
-    drawImage(graphics, IMAGE_PANEL_BONUS, 281, 182);
+    drawImage(graphics, GRAPHIC_PANEL_BONUS, 281, 182);
     drawThousands(graphics,
                   play->panelPopupTenThousands * 10000 + play->panelPopupThousands * 1000, 281,
                   210);
 }
 
 void drawTimeBonus(const PlayState* play, const GraphicTable* graphics, HudState* hud) {
-    drawImage(graphics, IMAGE_TIME_LABEL, 500, 60);
+    drawImage(graphics, GRAPHIC_TIME_LABEL, 500, 60);
     splitDigits(hud, play->bossTimeBonus, hud->timeDigits, 4);
-    drawSplitDigits(graphics, IMAGE_SMALL_DIGIT, hud->timeDigits, 4, 500, 74, SMALL_DIGIT_STEP);
+    drawSplitDigits(graphics, GRAPHIC_NUMBER_SMALL, hud->timeDigits, 4, 500, 74, SMALL_DIGIT_STEP);
 }
 
 void drawStageClearTally(const GraphicTable* graphics, HudState* hud) {
-    drawImage(graphics, IMAGE_STAGE_CLEAR, 158, 140);
+    drawImage(graphics, GRAPHIC_STAGE_CLEAR, 158, 140);
     splitDigits(hud, hud->tallyBossPoints, hud->tallyBossDigits, 5);
-    drawSplitDigits(graphics, IMAGE_LARGE_DIGIT, hud->tallyBossDigits, 5, 269, 166, LARGE_DIGIT_STEP);
+    drawSplitDigits(graphics, GRAPHIC_NUMBER_LARGE, hud->tallyBossDigits, 5, 269, 166, LARGE_DIGIT_STEP);
     // The fixed 0 shows the time bonus as the ten times it pays.
     splitDigits(hud, hud->tallyTimeBonus, hud->timeDigits, 4);
-    drawSplitDigits(graphics, IMAGE_LARGE_DIGIT, hud->timeDigits, 4, 269, 232, LARGE_DIGIT_STEP);
-    drawImage(graphics, IMAGE_LARGE_DIGIT, 373, 232);
+    drawSplitDigits(graphics, GRAPHIC_NUMBER_LARGE, hud->timeDigits, 4, 269, 232, LARGE_DIGIT_STEP);
+    drawImage(graphics, GRAPHIC_NUMBER_LARGE, 373, 232);
     splitDigits(hud, hud->tallyTotal, hud->tallyTotalDigits, 6);
-    drawSplitDigits(graphics, IMAGE_LARGE_DIGIT, hud->tallyTotalDigits, 6, 243, 298, LARGE_DIGIT_STEP);
+    drawSplitDigits(graphics, GRAPHIC_NUMBER_LARGE, hud->tallyTotalDigits, 6, 243, 298, LARGE_DIGIT_STEP);
 }
 
 }  // namespace
@@ -168,25 +156,25 @@ void drawPlayerExplosion(const GraphicTable* graphics, PlayState* play) {
 void drawPlayerAndHud(PlayState* play, const GraphicTable* graphics, HudState* hud) {
     // The ship is drawn every frame, never blinking, also while it waits
     // below the screen.
-    drawImage(graphics, IMAGE_SHIP, truncateToInt(play->playerX) - 16,
+    drawImage(graphics, GRAPHIC_SHIP, truncateToInt(play->playerX) - 16,
               truncateToInt(play->playerY) - 16);
     if (play->barrier == 1) {
         drawBarrierOrbs(play, graphics);
     }
-    drawImage(graphics, IMAGE_SCORE_LABEL, 2, 2);
+    drawImage(graphics, GRAPHIC_SCORE_LABEL, 2, 2);
     splitDigits(hud, play->score, hud->hudDigits, 8);
-    drawSplitDigits(graphics, IMAGE_SMALL_DIGIT, hud->hudDigits, 8, 88, 2, SMALL_DIGIT_STEP);
-    drawImage(graphics, IMAGE_STAGE_LABEL, 528, 2);
+    drawSplitDigits(graphics, GRAPHIC_NUMBER_SMALL, hud->hudDigits, 8, 88, 2, SMALL_DIGIT_STEP);
+    drawImage(graphics, GRAPHIC_STAGE_LABEL, 528, 2);
     splitDigits(hud, play->stage, hud->hudDigits, 2);
-    drawSplitDigits(graphics, IMAGE_SMALL_DIGIT, hud->hudDigits, 2, 608, 2, SMALL_DIGIT_STEP);
+    drawSplitDigits(graphics, GRAPHIC_NUMBER_SMALL, hud->hudDigits, 2, 608, 2, SMALL_DIGIT_STEP);
     splitDigits(hud, play->lives, hud->hudDigits, 2);
-    drawSplitDigits(graphics, IMAGE_SMALL_DIGIT, hud->hudDigits, 2, 18, 16, SMALL_DIGIT_STEP);
+    drawSplitDigits(graphics, GRAPHIC_NUMBER_SMALL, hud->hudDigits, 2, 18, 16, SMALL_DIGIT_STEP);
     if (play->barrier == 1) {
-        drawImage(graphics, IMAGE_BARRIER_ICON, 2, 30);
+        drawImage(graphics, GRAPHIC_BARRIER_ICON, 2, 30);
     }
     if (play->weaponLevel >= 1 && play->weaponLevel <= 3) {
         for (int level = 0; level < play->weaponLevel; ++level) {
-            drawImage(graphics, IMAGE_WEAPON_ICON, 18 + SMALL_DIGIT_STEP * level, 30);
+            drawImage(graphics, GRAPHIC_WEAPON_ICON, 18 + SMALL_DIGIT_STEP * level, 30);
         }
     }
     drawBurstGauge(play, hud);
@@ -203,6 +191,6 @@ void drawPlayerAndHud(PlayState* play, const GraphicTable* graphics, HudState* h
         drawPlayerExplosion(graphics, play);
     }
     if (play->gameEnd == 1) {
-        drawImage(graphics, IMAGE_GAME_OVER, 269, 160);
+        drawImage(graphics, GRAPHIC_GAME_OVER, 269, 160);
     }
 }

@@ -4,6 +4,7 @@
 #include "play/ground.h"
 #include "play/play_kit.h"
 #include "play/play_math.h"
+#include "shell/resources.h"
 #include "shell/shell_records.h"
 
 namespace {
@@ -20,7 +21,6 @@ constexpr int DIAGONAL_DOWN_LEFT = 4;
 
 constexpr float ITEM_SPEED = 3.0f;
 constexpr int ITEM_RADIUS = 16;
-constexpr int GRAPHIC_ITEM = 29;
 
 void setDiagonal(PowerUpItem* item, int diagonal) {
     item->diagonal = diagonal;

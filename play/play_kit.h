@@ -4,9 +4,9 @@
 #pragma once
 
 #include "platform/kit.h"
+#include "shell/resources.h"
 #include "shell/shell_records.h"
 
-constexpr int GRAPHIC_EXPLOSION = 574;
 // An explosion shows cell 0 for four frames and cells 1 to 7 for three each.
 constexpr int EXPLOSION_LAST_FRAME = 24;
 

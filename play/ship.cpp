@@ -10,6 +10,7 @@
 #include "play/play_state.h"
 #include "play/shots.h"
 #include "shell/input.h"
+#include "shell/resources.h"
 #include "shell/shell_records.h"
 
 namespace {
@@ -29,11 +30,6 @@ constexpr int SHOT_RADIUS = 4;
 constexpr int BURST_GAUGE_FULL = 100;
 constexpr int BURST_DRAIN_FRAMES = 5;
 
-constexpr int SOUND_SHOT = 0;
-constexpr int SOUND_LARGE_EXPLOSION = 1;
-constexpr int SOUND_BARRIER_LOST = 3;
-constexpr int SOUND_BONUS = 5;
-constexpr int SOUND_POWER_UP = 6;
 
 constexpr int ITEM_POPUP_FRAMES = 100;
 constexpr int ITEM_BONUS_UNIT = 1000;
@@ -139,14 +135,14 @@ void takeItem(PlayState* play, PowerUpItem* item, const SoundTable* sounds) {
         playSound(sounds, SOUND_POWER_UP);
     } else {
         payItemBonus(play, item);
-        playSound(sounds, SOUND_BONUS);
+        playSound(sounds, SOUND_BONUS_PAID);
     }
     clearPowerUpItem(item);
 }
 
 void settleHit(PlayState* play, const SoundTable* sounds) {
     if (play->barrier == 1) {
-        playSound(sounds, SOUND_BARRIER_LOST);
+        playSound(sounds, SOUND_HIT);
         play->barrier = 0;
         play->itemBonusStep = 1;
         if (play->weaponLevel > 0) {

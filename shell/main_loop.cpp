@@ -29,7 +29,7 @@ void runGameEndCountdown(GameContext* game) {
     if (play->gameEndTimer <= GAME_END_FRAMES) {
         return;
     }
-    StopSound(game->soundTable.handles[SOUND_GAME_OVER_MUSIC]);
+    StopSound(game->soundTable.handles[MUSIC_GAME_OVER]);
     // A practice game never enters the tables.
     if (game->sceneControl.stageSelectMode == 0) {
         recordHighScore(play, &game->highScoreTable, &game->sceneControl);
