@@ -12,9 +12,6 @@ namespace {
 constexpr int FIRST_PLAY_TRACK = MUSIC_WEAPON_0;
 constexpr int LAST_PLAY_TRACK = MUSIC_LAST_BOSS;
 
-constexpr int LAST_STAGE = 16;
-constexpr int BOSS_RUSH_STAGE = 15;
-
 int pickTrack(const PlayState* play) {
     if (play->gameEnd == 1) {
         return MUSIC_GAME_OVER;
@@ -23,9 +20,9 @@ int pickTrack(const PlayState* play) {
         return MUSIC_STAGE_CLEAR;
     }
     if (play->bossFight == 1) {
-        return play->stage == LAST_STAGE ? MUSIC_LAST_BOSS : MUSIC_BOSS;
+        return play->stage == FINAL_STAGE ? MUSIC_LAST_BOSS : MUSIC_BOSS;
     }
-    if (play->stage == LAST_STAGE) {
+    if (play->stage == FINAL_STAGE) {
         return MUSIC_LAST_STAGE;
     }
     if (play->burstActive == 1) {
@@ -102,7 +99,7 @@ void advanceStage(PlayState* play, SceneControl* scene, BossState* boss) {
         play->gameEnd = 1;
         return;
     }
-    if (play->stage == LAST_STAGE) {
+    if (play->stage == FINAL_STAGE) {
         scene->scene = SCENE_ENDING;
         return;
     }

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int BOSS_RUSH_STAGE = 15;
-
 bool isBossRushStop(int stageFrame) {
     return stageFrame >= BOSS_RUSH_INTERVAL && stageFrame <= STAGE_SCROLL_FRAMES &&
            stageFrame % BOSS_RUSH_INTERVAL == 0;

@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int STAGE_COUNT = 16;
-constexpr int FINAL_STAGE = 16;
-
 // Where a stage's first screen shows the grid: row 285 at the top.
 constexpr int FIRST_SCREEN_ROW = 285;
 // A cell point lies 15 pixels right of and below its cell's top-left corner
@@ -27,8 +24,6 @@ constexpr int LAST_TARGET_CODE = 62;
 
 constexpr int MAP_CHIP_CELLS = 256;
 
-
-constexpr int BURST_GAUGE_FULL = 100;
 constexpr int HEAVY_TARGET_GAUGE = 30;
 constexpr int TURNED_PANEL_HP = 20;
 constexpr int PANEL_BONUS_TOP = 16000;

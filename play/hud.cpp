@@ -10,10 +10,8 @@
 
 namespace {
 
-
 constexpr int SMALL_DIGIT_STEP = 16;
 constexpr int LARGE_DIGIT_STEP = 26;
-constexpr int BURST_GAUGE_FULL = 100;
 constexpr int GAUGE_BAR_FULL_WIDTH = 62;
 constexpr int BURST_READY_START_RADIUS = 100;
 constexpr double PI = 3.14159265358979323846;

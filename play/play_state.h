@@ -1,6 +1,12 @@
 // The in-stage state of one game.
 #pragma once
 
+constexpr int FIRST_STAGE = 1;
+constexpr int BOSS_RUSH_STAGE = 15;  // ten bosses on one map
+constexpr int FINAL_STAGE = 16;
+constexpr int STAGE_COUNT = 16;
+constexpr int BURST_GAUGE_FULL = 100;
+
 constexpr int ITEM_POPUP_COUNT = 128;
 constexpr int BARRIER_ORB_COUNT = 2;
 constexpr int BURST_ORB_COUNT = 8;

@@ -27,9 +27,7 @@ constexpr int VOLLEY_COOLDOWN = 4;
 constexpr int BURST_VOLLEY_COOLDOWN = 2;
 constexpr float TWIN_SHOT_OFFSET = 8.0f;
 constexpr int SHOT_RADIUS = 4;
-constexpr int BURST_GAUGE_FULL = 100;
 constexpr int BURST_DRAIN_FRAMES = 5;
-
 
 constexpr int ITEM_POPUP_FRAMES = 100;
 constexpr int ITEM_BONUS_UNIT = 1000;

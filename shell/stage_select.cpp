@@ -4,20 +4,13 @@
 #include "shell/resources.h"
 #include "shell/scenes.h"
 
-namespace {
-
-constexpr int FIRST_STAGE = 1;
-constexpr int LAST_STAGE = 16;
-
-}  // namespace
-
 void updateStageSelectInput(PlayState* play, SceneControl* scene, const ButtonConfig* buttons) {
     if (isUpHeld() || isRightHeld()) {
         waitMenuAction();
-        play->stage = nextMenuItem(play->stage, FIRST_STAGE, LAST_STAGE, 1);
+        play->stage = nextMenuItem(play->stage, FIRST_STAGE, FINAL_STAGE, 1);
     } else if (isDownHeld() || isLeftHeld()) {
         waitMenuAction();
-        play->stage = previousMenuItem(play->stage, FIRST_STAGE, LAST_STAGE, 1);
+        play->stage = previousMenuItem(play->stage, FIRST_STAGE, FINAL_STAGE, 1);
     } else if (isShotHeld(buttons)) {
         waitMenuAction();
         scene->stageSelectMode = 1;
