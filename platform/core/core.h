@@ -30,6 +30,9 @@ void coreQueueRandom(int value);
 // advances every playing voice; with out == nullptr the voices only advance,
 // as time passes with no audio device. Safe to call from the audio thread.
 void coreMixVoices(int16_t* out, int frames);
+// Advances every playing voice by `frames` with nothing heard: time passing
+// with no audio device, however long.
+void coreAdvanceVoices(long long frames);
 int coreVoicesPlaying(int handle);
 // Waits until every sound loaded so far is decoded; the platforms call it
 // before showing a frame.

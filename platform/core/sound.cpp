@@ -292,6 +292,15 @@ void coreMixVoices(int16_t* out, int frames) {
         for (size_t i = 0; i < sum.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(sum[i], -32768, 32767));
 }
 
+void coreAdvanceVoices(long long frames) {
+    // Passed on in pieces that fit the mixer's count.
+    while (frames > 0) {
+        const int step = static_cast<int>(std::min<long long>(frames, 1 << 30));
+        coreMixVoices(nullptr, step);
+        frames -= step;
+    }
+}
+
 int coreVoicesPlaying(int handle) {
     finishDecoding();
     std::lock_guard<std::mutex> lock(soundMutex);

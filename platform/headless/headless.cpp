@@ -29,11 +29,9 @@ uint32_t presented[KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT];
 void advanceVoices() {
     long long target = window.framesPresented * static_cast<long long>(MIX_RATE / 60) +
                        window.waitedMs * MIX_RATE / 1000;
-    // A long wait is passed on in pieces that fit the mixer's count.
-    while (target > window.samplesPlayed) {
-        const int step = static_cast<int>(std::min<long long>(target - window.samplesPlayed, 1 << 30));
-        coreMixVoices(nullptr, step);
-        window.samplesPlayed += step;
+    if (target > window.samplesPlayed) {
+        coreAdvanceVoices(target - window.samplesPlayed);
+        window.samplesPlayed = target;
     }
 }
 

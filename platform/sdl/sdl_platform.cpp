@@ -103,12 +103,7 @@ void advanceSilentVoices() {
     auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - kit.silentStart).count();
     long long target = elapsed * MIX_RATE / 1000000;
     if (target > kit.silentSamples) {
-        long long step = target - kit.silentSamples;
-        while (step > 0) {
-            int n = static_cast<int>(std::min<long long>(step, 1 << 20));
-            coreMixVoices(nullptr, n);
-            step -= n;
-        }
+        coreAdvanceVoices(target - kit.silentSamples);
         kit.silentSamples = target;
     }
 }
