@@ -97,18 +97,6 @@ protected:
         return gameRunFrame(game.get());
     }
 
-    // Frames until the scene changes (at most `limit`); returns the frames run.
-    int framesUntilSceneChanges(int limit) {
-        const int before = game->sceneControl.scene;
-        for (int i = 1; i <= limit; ++i) {
-            frame();
-            if (game->sceneControl.scene != before) {
-                return i;
-            }
-        }
-        return -1;
-    }
-
     // Holds the key for one frame: one menu action.
     int tap(int key) {
         hold(key);
