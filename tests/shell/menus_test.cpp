@@ -16,6 +16,20 @@ protected:
         game->sceneControl.scene = scene;
     }
 
+    // The value a scene's inputs move: its cursor, the stage or the table.
+    int* cursorOf(int scene) {
+        switch (scene) {
+            case SCENE_TITLE: return &game->titleCursorY;
+            case SCENE_DIFFICULTY: return &game->difficultyCursor;
+            case SCENE_STAGE_SELECT: return &game->playState.stage;
+            case SCENE_HIGH_SCORE: return &game->highScoreTable.viewedTable;
+            case SCENE_CONFIG: return &game->configMenuState.cursor;
+            default:
+                ADD_FAILURE() << "scene " << scene << " has no cursor";
+                return &game->titleCursorY;
+        }
+    }
+
     // Holds `key` (a kit key, or a joypad mask when `joypad`) for `frames`
     // frames and returns the watched value after each frame.
     template <typename Watch>
@@ -52,14 +66,7 @@ class CursorTest : public MenuTest, public ::testing::WithParamInterface<CursorC
 TEST_P(CursorTest, HeldInputStepsOncePerFrameAndWraps) {
     const CursorCase& c = GetParam();
     enter(c.scene);
-    int* value = nullptr;
-    switch (c.scene) {
-        case SCENE_TITLE: value = &game->titleCursorY; break;
-        case SCENE_DIFFICULTY: value = &game->difficultyCursor; break;
-        case SCENE_STAGE_SELECT: value = &game->playState.stage; break;
-        case SCENE_HIGH_SCORE: value = &game->highScoreTable.viewedTable; break;
-        default: value = &game->configMenuState.cursor; break;
-    }
+    int* value = cursorOf(c.scene);
     *value = c.startValue;
     const double clockBefore = HeadlessClockMs();
     const std::vector<int> seen =
@@ -112,11 +119,7 @@ class PriorityTest : public MenuTest, public ::testing::WithParamInterface<Prior
 TEST_P(PriorityTest, OnlyTheFirstHeldTestActs) {
     const PriorityCase& c = GetParam();
     enter(c.scene);
-    int* value = c.scene == SCENE_TITLE        ? &game->titleCursorY
-                 : c.scene == SCENE_DIFFICULTY ? &game->difficultyCursor
-                 : c.scene == SCENE_CONFIG     ? &game->configMenuState.cursor
-                 : c.scene == SCENE_HIGH_SCORE ? &game->highScoreTable.viewedTable
-                                               : &game->playState.stage;
+    int* value = cursorOf(c.scene);
     *value = c.startValue;
     for (int key : c.keys) {
         hold(key);
