@@ -9,14 +9,6 @@ namespace {
 
 class ShipCollisions : public SpineFixture {
 protected:
-    EnemyBullet& bulletAt(int slot, float x, float y) {
-        EnemyBullet& bullet = game->enemyBullets.bullets[slot];
-        bullet.active = 1;
-        bullet.x = x;
-        bullet.y = y;
-        bullet.radius = 8;
-        return bullet;
-    }
     PowerUpItem& itemAt(int slot, float x, float y) {
         PowerUpItem& item = game->powerUpItems.items[slot];
         item.active = 1;

@@ -74,11 +74,7 @@ TEST_F(ShipControl, GlidesInOverThirtyFramesWithoutControl) {
 
 TEST_F(ShipControl, RespawnWaitsFiftyFramesThenGlidesWhileInvulnerable) {
     shipAt(200, 300);
-    EnemyBullet& bullet = game->enemyBullets.bullets[0];
-    bullet.active = 1;
-    bullet.x = 200;
-    bullet.y = 300;
-    bullet.radius = 8;
+    EnemyBullet& bullet = bulletAt(0, 200, 300);
     frame();  // the ship is lost in this frame
     ASSERT_EQ(play().lives, 1);
     EXPECT_EQ(play().playerX, 320.0f);
@@ -103,18 +99,12 @@ TEST_F(ShipControl, RespawnWaitsFiftyFramesThenGlidesWhileInvulnerable) {
     holdKeys({});
     frames(68);
     ASSERT_EQ(play().invincibleFrames, 1);
-    bullet.active = 1;
-    bullet.x = play().playerX;
-    bullet.y = play().playerY;
-    bullet.radius = 8;
+    bulletAt(0, play().playerX, play().playerY);
     frame();
     EXPECT_EQ(play().lives, 1);
     EXPECT_EQ(play().invincibleFrames, 0);
     EXPECT_EQ(bullet.active, 0);
-    bullet.active = 1;
-    bullet.x = play().playerX;
-    bullet.y = play().playerY;
-    bullet.radius = 8;
+    bulletAt(0, play().playerX, play().playerY);
     frame();
     EXPECT_EQ(play().lives, 0);
 }
@@ -264,11 +254,7 @@ TEST_F(ShipControl, LosingALifeKeepsTheBurstRunning) {
     shipAt(200, 300);
     play().burstActive = 1;
     play().burstGauge = 70;
-    EnemyBullet& bullet = game->enemyBullets.bullets[0];
-    bullet.active = 1;
-    bullet.x = 200;
-    bullet.y = 300;
-    bullet.radius = 8;
+    bulletAt(0, 200, 300);
     frame();
     EXPECT_EQ(play().lives, 1);
     EXPECT_EQ(play().burstActive, 1);

@@ -57,6 +57,16 @@ protected:
         play().invincibleFrames = 0;
     }
 
+    // An enemy bullet in flight at (x, y) in the given slot.
+    EnemyBullet& bulletAt(int slot, float x, float y) {
+        EnemyBullet& bullet = game->enemyBullets.bullets[slot];
+        bullet.active = 1;
+        bullet.x = x;
+        bullet.y = y;
+        bullet.radius = 8;
+        return bullet;
+    }
+
     // Keys held from the next frame on (and nothing else).
     void holdKeys(std::initializer_list<int> keys) {
         HeadlessReleaseAllKeys();
