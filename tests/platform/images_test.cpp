@@ -110,30 +110,19 @@ TEST_F(ImageFixture, AFailedLoadGivesMinusOneAndNoSize) {
 // A 32-bit uncompressed BMP whose header gives width x height (a negative
 // height stores the rows top down) followed by `pixelBytes` bytes of pixels.
 bool writeBmpHeader(const std::string& path, int32_t width, int32_t height, size_t pixelBytes) {
-    std::string bytes;
-    auto u16 = [&](uint32_t v) {
-        bytes += static_cast<char>(v & 0xFF);
-        bytes += static_cast<char>((v >> 8) & 0xFF);
-    };
-    auto u32 = [&](uint32_t v) {
-        u16(v & 0xFFFF);
-        u16(v >> 16);
-    };
-    bytes += "BM";
-    u32(static_cast<uint32_t>(54 + pixelBytes));
-    u32(0);
-    u32(54);  // where the pixels start
-    u32(40);
-    u32(static_cast<uint32_t>(width));
-    u32(static_cast<uint32_t>(height));
-    u16(1);
-    u16(32);
-    for (int i = 0; i < 6; ++i) u32(0);  // uncompressed, sizes, resolution, palette
-    bytes.append(pixelBytes, '\x40');
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    return std::fclose(f) == 0;
+    std::vector<uint8_t> bytes;
+    fixtures::putText(bytes, "BM");
+    fixtures::put32(bytes, static_cast<uint32_t>(54 + pixelBytes));
+    fixtures::put32(bytes, 0);
+    fixtures::put32(bytes, 54);  // where the pixels start
+    fixtures::put32(bytes, 40);
+    fixtures::put32(bytes, static_cast<uint32_t>(width));
+    fixtures::put32(bytes, static_cast<uint32_t>(height));
+    fixtures::put16(bytes, 1);
+    fixtures::put16(bytes, 32);
+    for (int i = 0; i < 6; ++i) fixtures::put32(bytes, 0);  // uncompressed, sizes, resolution, palette
+    bytes.resize(bytes.size() + pixelBytes, 0x40);
+    return fixtures::writeBytes(path, bytes);
 }
 
 long peakMemoryKb() {

@@ -118,32 +118,21 @@ TEST_F(SoundFixture, UnreadableFilesGiveMinusOne) {
 // any rate can be given.
 bool writeWavWithRate(const std::string& path, uint32_t rate, size_t samples) {
     const uint32_t dataBytes = static_cast<uint32_t>(samples * 2);
-    std::string bytes;
-    auto u16 = [&](uint32_t v) {
-        bytes += static_cast<char>(v & 0xFF);
-        bytes += static_cast<char>((v >> 8) & 0xFF);
-    };
-    auto u32 = [&](uint32_t v) {
-        u16(v & 0xFFFF);
-        u16(v >> 16);
-    };
-    bytes += "RIFF";
-    u32(36 + dataBytes);
-    bytes += "WAVEfmt ";
-    u32(16);
-    u16(1);  // PCM, mono, 16 bits
-    u16(1);
-    u32(rate);
-    u32(rate * 2u);
-    u16(2);
-    u16(16);
-    bytes += "data";
-    u32(dataBytes);
-    bytes.append(dataBytes, '\x20');
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    return std::fclose(f) == 0;
+    std::vector<uint8_t> bytes;
+    fixtures::putText(bytes, "RIFF");
+    fixtures::put32(bytes, 36 + dataBytes);
+    fixtures::putText(bytes, "WAVEfmt ");
+    fixtures::put32(bytes, 16);
+    fixtures::put16(bytes, 1);  // PCM, mono, 16 bits
+    fixtures::put16(bytes, 1);
+    fixtures::put32(bytes, rate);
+    fixtures::put32(bytes, rate * 2u);
+    fixtures::put16(bytes, 2);
+    fixtures::put16(bytes, 16);
+    fixtures::putText(bytes, "data");
+    fixtures::put32(bytes, dataBytes);
+    bytes.resize(bytes.size() + dataBytes, 0x20);
+    return fixtures::writeBytes(path, bytes);
 }
 
 TEST_F(SoundFixture, WavesWithAnImpossibleRateAreRefused) {
