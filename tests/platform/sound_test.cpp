@@ -100,14 +100,12 @@ TEST_F(SoundFixture, InvalidHandlesAreSilent) {
 }
 
 TEST_F(SoundFixture, UnreadableFilesGiveMinusOne) {
+    using namespace std::string_view_literals;
+    // A RIFF header that promises a wave and then breaks off.
     std::string garbage = temp.file("garbage.wav");
-    std::FILE* f = std::fopen(garbage.c_str(), "wb");
-    std::fputs("RIFF\x10\0\0\0WAVEjunk", f);
-    std::fclose(f);
+    ASSERT_TRUE(fixtures::writeBytes(garbage, fixtures::bytesOf("RIFF\x10\0\0\0WAVEjunk"sv)));
     std::string truncated = temp.file("truncated.ogg");
-    f = std::fopen(truncated.c_str(), "wb");
-    std::fputs("OggS", f);
-    std::fclose(f);
+    ASSERT_TRUE(fixtures::writeBytes(truncated, fixtures::bytesOf("OggS")));
     for (const std::string& path : {temp.file("absent.wav"), garbage, truncated}) {
         EXPECT_EQ(LoadSoundFile(path.c_str(), 3, -1), -1) << path;
     }

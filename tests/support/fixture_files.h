@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fixtures {
@@ -48,6 +49,10 @@ inline std::optional<std::vector<uint8_t>> readBytes(const std::filesystem::path
     }
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
 }
+
+// The bytes of a text, every one of them: a string_view literal keeps the
+// zero bytes inside it.
+inline std::vector<uint8_t> bytesOf(std::string_view text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
 // Writes the whole file, making the folders on the way.
 inline bool writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
