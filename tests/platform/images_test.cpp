@@ -95,9 +95,7 @@ TEST_F(ImageFixture, AMissingOrTooSmallSheetGivesMinusOneEverywhere) {
 TEST_F(ImageFixture, AFailedLoadGivesMinusOneAndNoSize) {
     EXPECT_EQ(LoadImageFile(temp.file("absent.bmp").c_str(), 0), -1);
     std::string garbage = temp.file("garbage.bmp");
-    std::FILE* f = std::fopen(garbage.c_str(), "wb");
-    std::fputs("BM not really a bitmap", f);
-    std::fclose(f);
+    ASSERT_TRUE(fixtures::writeBytes(garbage, fixtures::bytesOf("BM not really a bitmap")));
     EXPECT_EQ(LoadImageFile(garbage.c_str(), 0), -1);
     for (int handle : {-1, 0, 3}) {
         int w = 99, h = 99;
