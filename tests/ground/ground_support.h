@@ -4,6 +4,7 @@
 
 #include "platform/headless.h"
 #include "platform/kit.h"
+#include "maps/stage_maps.h"
 #include "play/bosses.h"
 #include "play/bullets.h"
 #include "play/ground.h"
@@ -18,6 +19,16 @@
 
 #include <memory>
 #include <vector>
+
+// The map builder of each stage, stage 1 first, listed here on their own
+// so that the game picking the wrong one shows.
+using MapBuilder = void (*)(int[MAP_ROWS][MAP_COLUMNS]);
+inline constexpr MapBuilder STAGE_BUILDERS[16] = {
+    buildStageMap01, buildStageMap02, buildStageMap03, buildStageMap04,
+    buildStageMap05, buildStageMap06, buildStageMap07, buildStageMap08,
+    buildStageMap09, buildStageMap10, buildStageMap11, buildStageMap12,
+    buildStageMap13, buildStageMap14, buildStageMap15, buildStageMap16,
+};
 
 // Sound slot n starts handle SOUND_HANDLE_BASE + n; graphic index i draws
 // handle GRAPHIC_HANDLE_BASE + i, so the call log names what was used.

@@ -1,27 +1,11 @@
 // What every stage map builder promises its caller, and the rules that every
 // grid obeys.
-#include "maps/stage_maps.h"
-
-#include <gtest/gtest.h>
+#include "ground_support.h"
 
 #include <cstring>
 #include <string>
 
 namespace {
-
-using Builder = void (*)(int[MAP_ROWS][MAP_COLUMNS]);
-
-struct BuilderCase {
-    int stage;
-    Builder build;
-};
-
-const BuilderCase BUILDERS[] = {
-    {1, buildStageMap01},  {2, buildStageMap02},  {3, buildStageMap03},  {4, buildStageMap04},
-    {5, buildStageMap05},  {6, buildStageMap06},  {7, buildStageMap07},  {8, buildStageMap08},
-    {9, buildStageMap09},  {10, buildStageMap10}, {11, buildStageMap11}, {12, buildStageMap12},
-    {13, buildStageMap13}, {14, buildStageMap14}, {15, buildStageMap15}, {16, buildStageMap16},
-};
 
 constexpr int GUARD = 64;
 constexpr int SENTINEL = 0x5A5A5A5A;
@@ -33,7 +17,11 @@ struct GuardedGrid {
     int after[GUARD];
 };
 
-class StageBuilder : public ::testing::TestWithParam<BuilderCase> {};
+// The parameter is the stage, 1 to 16.
+class StageBuilder : public ::testing::TestWithParam<int> {
+protected:
+    static void build(int grid[MAP_ROWS][MAP_COLUMNS]) { STAGE_BUILDERS[GetParam() - 1](grid); }
+};
 
 TEST_P(StageBuilder, FillsEveryCellTheSameEveryCallAndNothingBeyond) {
     static GuardedGrid first;
@@ -43,7 +31,7 @@ TEST_P(StageBuilder, FillsEveryCellTheSameEveryCallAndNothingBeyond) {
     for (auto& row : first.grid) {
         for (int& cell : row) cell = -1;
     }
-    GetParam().build(first.grid);
+    build(first.grid);
     for (int word : first.before) ASSERT_EQ(word, SENTINEL);
     for (int word : first.after) ASSERT_EQ(word, SENTINEL);
     for (const auto& row : first.grid) {
@@ -56,13 +44,13 @@ TEST_P(StageBuilder, FillsEveryCellTheSameEveryCallAndNothingBeyond) {
     for (auto& row : second.grid) {
         for (int& cell : row) cell = 77;
     }
-    GetParam().build(second.grid);
+    build(second.grid);
     EXPECT_EQ(std::memcmp(first.grid, second.grid, sizeof first.grid), 0);
 }
 
 TEST_P(StageBuilder, GridKeepsPairsAndBuildingsWholeAndLeavesOutPlayOnlyCodes) {
     static int grid[MAP_ROWS][MAP_COLUMNS];
-    GetParam().build(grid);
+    build(grid);
     int targetCells = 0;
     auto at = [&](int row, int column) {
         return row >= 0 && row < MAP_ROWS && column >= 0 && column < MAP_COLUMNS
@@ -97,9 +85,7 @@ TEST_P(StageBuilder, GridKeepsPairsAndBuildingsWholeAndLeavesOutPlayOnlyCodes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    AllStages, StageBuilder, ::testing::ValuesIn(BUILDERS),
-    [](const ::testing::TestParamInfo<BuilderCase>& info) {
-        return "Stage" + std::to_string(info.param.stage);
-    });
+    AllStages, StageBuilder, ::testing::Range(1, 17),
+    [](const ::testing::TestParamInfo<int>& info) { return "Stage" + std::to_string(info.param); });
 
 }  // namespace

@@ -1,8 +1,6 @@
 // Stage load: the grid copy and one ground target per shootable cell.
 #include "ground_support.h"
 
-#include "maps/stage_maps.h"
-
 #include <cstring>
 
 namespace {
@@ -131,19 +129,13 @@ TEST_F(GroundTest, BuildTakesOnlySlotsThatAreNeitherStandingNorExploding) {
 }
 
 TEST_F(GroundTest, CopyRunsTheCurrentStagesBuilder) {
-    void (*const builders[16])(int[MAP_ROWS][MAP_COLUMNS]) = {
-        buildStageMap01, buildStageMap02, buildStageMap03, buildStageMap04,
-        buildStageMap05, buildStageMap06, buildStageMap07, buildStageMap08,
-        buildStageMap09, buildStageMap10, buildStageMap11, buildStageMap12,
-        buildStageMap13, buildStageMap14, buildStageMap15, buildStageMap16,
-    };
     static int expected[MAP_ROWS][MAP_COLUMNS];
     for (int stage = 1; stage <= 16; ++stage) {
         SCOPED_TRACE(stage);
         fillGrid(-7);
         play->stage = stage;
         copyStageGrid(map, play);
-        builders[stage - 1](expected);
+        STAGE_BUILDERS[stage - 1](expected);
         EXPECT_EQ(std::memcmp(map->tileGrid, expected, sizeof expected), 0);
     }
 }
