@@ -14,25 +14,18 @@ protected:
         loadRealSounds();
         shipAt(320, 408);
     }
-    // Music slots started in a log.
-    static std::vector<int> musicStarts(const std::vector<KitCall>& log) {
+    // Music slots (11 to 19) that calls of `op` in a log name, in order.
+    static std::vector<int> musicSlots(const std::vector<KitCall>& log, KitOp op) {
         std::vector<int> slots;
-        for (const KitCall& call : log) {
-            if (call.op == KitOp::StartSound && call.a >= 11 && call.a <= 19) {
+        for (const KitCall& call : callsOf(log, op)) {
+            if (call.a >= 11 && call.a <= 19) {
                 slots.push_back(call.a);
             }
         }
         return slots;
     }
-    static std::vector<int> musicStops(const std::vector<KitCall>& log) {
-        std::vector<int> slots;
-        for (const KitCall& call : log) {
-            if (call.op == KitOp::StopSound && call.a >= 11 && call.a <= 19) {
-                slots.push_back(call.a);
-            }
-        }
-        return slots;
-    }
+    static std::vector<int> musicStarts(const std::vector<KitCall>& log) { return musicSlots(log, KitOp::StartSound); }
+    static std::vector<int> musicStops(const std::vector<KitCall>& log) { return musicSlots(log, KitOp::StopSound); }
 };
 
 TEST_F(StageAudio, MusicFollowsTheSituation) {
