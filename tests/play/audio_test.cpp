@@ -14,6 +14,13 @@ protected:
         loadRealSounds();
         shipAt(320, 408);
     }
+    // Stage 3's boss just beaten: the stage-clear pause begins this frame.
+    void beatStageThreeBoss() {
+        play().stage = 3;
+        play().stageFrame = 9120;
+        play().bossDefeated = 1;
+        play().stageCleared = 1;
+    }
     // Music slots (11 to 19) that calls of `op` in a log name, in order.
     static std::vector<int> musicSlots(const std::vector<KitCall>& log, KitOp op) {
         std::vector<int> slots;
@@ -116,10 +123,7 @@ TEST_F(StageAudio, BurstReadyJingleWaitsForSilence) {
 }
 
 TEST_F(StageAudio, StageClearPauseCountsFramesOfItsMusic) {
-    play().stage = 3;
-    play().stageFrame = 9120;
-    play().bossDefeated = 1;
-    play().stageCleared = 1;
+    beatStageThreeBoss();
     auto log = loggedFrame();  // frame n: the music starts, not counted
     EXPECT_EQ(musicStarts(log), std::vector<int>{16});
     EXPECT_EQ(play().clearWaitFrames, 0);
@@ -142,10 +146,7 @@ TEST_F(StageAudio, StageClearPauseCountsFramesOfItsMusic) {
 TEST_F(StageAudio, StageClearPauseEndsWithoutItsTrack) {
     // A stage-clear track that could not be loaded still lets the stage end.
     game->soundTable.handles[16] = -1;
-    play().stage = 3;
-    play().stageFrame = 9120;
-    play().bossDefeated = 1;
-    play().stageCleared = 1;
+    beatStageThreeBoss();
     frames(270);
     EXPECT_EQ(play().stage, 3);
     EXPECT_EQ(play().clearWaitFrames, 270);
@@ -154,10 +155,7 @@ TEST_F(StageAudio, StageClearPauseEndsWithoutItsTrack) {
 }
 
 TEST_F(StageAudio, GameOverDuringThePauseStopsTheCount) {
-    play().stage = 3;
-    play().stageFrame = 9120;
-    play().bossDefeated = 1;
-    play().stageCleared = 1;
+    beatStageThreeBoss();
     frames(50);
     play().gameEnd = 1;
     auto log = loggedFrame();
