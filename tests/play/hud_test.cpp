@@ -164,27 +164,23 @@ TEST_F(Hud, GaugeColourAndWidth) {
 TEST_F(Hud, BurstReadyOrbsSpiralInOverOneHundredAndOneFrames) {
     shipAt(320, 408);
     play().burstGauge = 100;
-    auto log = loggedFrame();
+    const auto log = loggedFrame();
     EXPECT_EQ(play().burstReadyAnim, 1);
     EXPECT_EQ(play().burstReadyRadius, 100);
-    auto isOrb = [](const KitCall& call) {
-        return call.op == KitOp::DrawCircleAt && (call.d == 0xFFFFFF || call.d == 0x415FFA) &&
-               (call.c == 10 || call.c == 8);
-    };
-    int orbCircles = 0;
-    for (const KitCall& call : log) {
-        orbCircles += isOrb(call) ? 1 : 0;
-    }
-    EXPECT_EQ(orbCircles, 0);  // armed, nothing drawn yet
-    int drawnFrames = 0;
-    for (int f = 0; f < 110; ++f) {
-        log = loggedFrame();
+    // Each orb's two circles: white of radius 10 and blue of radius 8.
+    auto orbsIn = [](const std::vector<KitCall>& frameLog) {
         std::vector<KitCall> orbs;
-        for (const KitCall& call : log) {
-            if (isOrb(call)) {
+        for (const KitCall& call : callsOf(frameLog, KitOp::DrawCircleAt)) {
+            if ((call.d == 0xFFFFFF || call.d == 0x415FFA) && (call.c == 10 || call.c == 8)) {
                 orbs.push_back(call);
             }
         }
+        return orbs;
+    };
+    EXPECT_EQ(orbsIn(log).size(), 0u);  // armed, nothing drawn yet
+    int drawnFrames = 0;
+    for (int f = 0; f < 110; ++f) {
+        const std::vector<KitCall> orbs = orbsIn(loggedFrame());
         if (orbs.empty()) {
             continue;
         }
