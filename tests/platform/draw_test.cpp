@@ -27,6 +27,15 @@ struct DrawFixture : ::testing::Test {
     }
 };
 
+// Pixels of the frame that are not `colour`.
+int pixelsOtherThan(uint32_t colour) {
+    int other = 0;
+    for (int i = 0; i < KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT; ++i) other += HeadlessBackBuffer()[i] != colour;
+    return other;
+}
+
+int countLit() { return pixelsOtherThan(0); }
+
 struct ClipCase {
     int x, y;
 };
@@ -104,17 +113,13 @@ TEST_F(DrawFixture, AFailedImageDrawsNothing) {
     for (int handle : {-1, 0, 5, INT_MAX}) {
         EXPECT_NE(DrawImageAt(0, 0, handle, 0), 0);
     }
-    int wrong = 0;
-    for (int i = 0; i < KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT; ++i) wrong += HeadlessBackBuffer()[i] != BACKGROUND;
-    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(pixelsOtherThan(BACKGROUND), 0);
 }
 
 TEST_F(DrawFixture, ClearMakesTheWholeFrameBlack) {
     fillBackground();
     EXPECT_EQ(ClearDrawTarget(), 0);
-    int lit = 0;
-    for (int i = 0; i < KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT; ++i) lit += HeadlessBackBuffer()[i] != 0;
-    EXPECT_EQ(lit, 0);
+    EXPECT_EQ(countLit(), 0);
 }
 
 struct RectCase {
@@ -164,12 +169,6 @@ TEST_F(DrawFixture, ColorsComeOutAsRgb) {
     EXPECT_EQ(ColorFromRgb(0x12, 0x34, 0x56), 0x123456);
     EXPECT_EQ(ColorFromRgb(255, 255, 255), 0xFFFFFF);
     EXPECT_EQ(ColorFromRgb(300, -4, 0), 0xFF0000);
-}
-
-int countLit() {
-    int lit = 0;
-    for (int i = 0; i < KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT; ++i) lit += HeadlessBackBuffer()[i] != 0;
-    return lit;
 }
 
 TEST_F(DrawFixture, FilledCircleCoversItsDiscAndNothingElse) {
