@@ -159,8 +159,7 @@ TEST_F(GroundTest, ShotNearABuildingsOtherCellIsTakenByTheBuilding) {
     play->bossFight = 1;
     placeWhole(map, 29);
     buildTargets();
-    fireAtTarget(3);
-    updateGround();
+    shoot(3);
     EXPECT_EQ(target(0).hp, 9);
     EXPECT_EQ(target(3).active, 1);
 }
