@@ -21,14 +21,11 @@ protected:
         HeadlessEnableLog(true);
         HeadlessClearLog();
         const int result = test();
-        int reads = 0;
-        for (const KitCall& call : HeadlessCallLog()) {
-            if (call.op == KitOp::ReadJoypadState) {
-                EXPECT_EQ(call.a, 1);
-                ++reads;
-            }
+        const std::vector<KitCall> reads = calls(KitOp::ReadJoypadState);
+        for (const KitCall& call : reads) {
+            EXPECT_EQ(call.a, 1);
         }
-        return {result, reads};
+        return {result, static_cast<int>(reads.size())};
     }
 };
 
