@@ -26,13 +26,11 @@ namespace fs = std::filesystem;
 constexpr int FAKE_IMAGE_BASE = 100000;
 constexpr int FAKE_SOUND_BASE = 200000;
 
+// The values as the data files hold them: four bytes each, low byte first.
 inline std::vector<uint8_t> littleEndian(const std::vector<int>& values) {
     std::vector<uint8_t> bytes;
     for (int value : values) {
-        const uint32_t raw = static_cast<uint32_t>(value);
-        for (int shift = 0; shift < 32; shift += 8) {
-            bytes.push_back(static_cast<uint8_t>((raw >> shift) & 0xFF));
-        }
+        fixtures::put32(bytes, static_cast<uint32_t>(value));
     }
     return bytes;
 }
