@@ -36,6 +36,23 @@ int pixelsOtherThan(uint32_t colour) {
 
 int countLit() { return pixelsOtherThan(0); }
 
+// Pixels of the frame that differ from a w x h image drawn at (left, top) over
+// the background, its black pixels left out when `transparent`.
+int pixelsWrongAround(int left, int top, int w, int h, const std::vector<uint32_t>& pixels, bool transparent) {
+    const uint32_t* frame = HeadlessBackBuffer();
+    int wrong = 0;
+    for (int y = 0; y < KIT_SCREEN_HEIGHT; ++y)
+        for (int x = 0; x < KIT_SCREEN_WIDTH; ++x) {
+            // In 64 bits: the image may sit at the ends of the int range.
+            const long long ix = static_cast<long long>(x) - left, iy = static_cast<long long>(y) - top;
+            const bool inside = ix >= 0 && ix < w && iy >= 0 && iy < h;
+            const uint32_t own = inside ? pixels[iy * w + ix] : 0;
+            const uint32_t expected = inside && (own != 0 || !transparent) ? own : BACKGROUND;
+            wrong += frame[y * KIT_SCREEN_WIDTH + x] != expected;
+        }
+    return wrong;
+}
+
 struct ClipCase {
     int x, y;
 };
@@ -54,15 +71,7 @@ TEST_F(DrawFixture, ImagesClipAtEveryEdgeAndOffScreen) {
         SCOPED_TRACE(::testing::Message() << "at " << c.x << ", " << c.y);
         fillBackground();
         DrawImageAt(c.x, c.y, handle, 0);
-        const uint32_t* frame = HeadlessBackBuffer();
-        int wrong = 0;
-        for (int y = 0; y < KIT_SCREEN_HEIGHT; ++y)
-            for (int x = 0; x < KIT_SCREEN_WIDTH; ++x) {
-                long long ix = static_cast<long long>(x) - c.x, iy = static_cast<long long>(y) - c.y;
-                uint32_t expected = (ix >= 0 && ix < w && iy >= 0 && iy < h) ? pixels[iy * w + ix] : BACKGROUND;
-                if (frame[y * KIT_SCREEN_WIDTH + x] != expected) ++wrong;
-            }
-        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(pixelsWrongAround(c.x, c.y, w, h, pixels, false), 0);
     }
 }
 
@@ -96,15 +105,7 @@ TEST_F(DrawFixture, TransparentImagesClipLikeOpaqueOnes) {
         SCOPED_TRACE(::testing::Message() << "at " << c.x << ", " << c.y);
         fillBackground();
         DrawImageAt(c.x, c.y, handle, 1);
-        int wrong = 0;
-        for (int sy = 0; sy < KIT_SCREEN_HEIGHT; ++sy)
-            for (int sx = 0; sx < KIT_SCREEN_WIDTH; ++sx) {
-                int ix = sx - c.x, iy = sy - c.y;
-                bool inside = ix >= 0 && ix < w && iy >= 0 && iy < h;
-                uint32_t expected = inside && pixels[iy * w + ix] != 0 ? pixels[iy * w + ix] : BACKGROUND;
-                wrong += HeadlessPixel(sx, sy) != expected;
-            }
-        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(pixelsWrongAround(c.x, c.y, w, h, pixels, true), 0);
     }
 }
 
