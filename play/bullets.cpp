@@ -6,7 +6,7 @@
 #include "play/play_kit.h"
 #include "play/play_math.h"
 #include "play/play_state.h"
-#include "shell/shell_records.h"
+#include "common/records.h"
 
 namespace {
 
