@@ -158,6 +158,13 @@ class MapError(Exception):
     pass
 
 
+def spans(*rectangles):
+    """The cells of a union of rectangles, each (top, bottom, left, right),
+    for `Stage.mass`."""
+    return {(r, c) for top, bottom, left, right in rectangles
+            for r in range(top, bottom + 1) for c in range(left, right + 1)}
+
+
 # ---------------------------------------------------------------------------
 # The stage being built
 
@@ -352,6 +359,28 @@ class Stage:
     def land(self, top, left, bottom, right, rims=LAND):
         """A rectangular mass with its rims."""
         self.mass([(r, c) for r in range(top, bottom + 1) for c in range(left, right + 1)], rims)
+
+    def walled(self, top, left, bottom, right, rims=WALL, width=2, inside=None):
+        """A hollow mass: a band `width` cells wide around the rectangle, its
+        rims facing out and into the yard; the yard takes `inside` if given."""
+        cells = {(r, c) for r in range(top, bottom + 1) for c in range(left, right + 1)
+                 if r < top + width or r > bottom - width or c < left + width or c > right - width}
+        self.mass(cells, rims)
+        if inside is not None:
+            self.fill(top + width, left + width, bottom - width, right - width, inside)
+
+    def field(self, top, left, bottom, right, code):
+        """Targets of one code over a rectangle: one-cell codes in every
+        cell, a pair code as pairs across each row (an even width), a
+        building code as 2 x 2 blocks (even sides)."""
+        step_r = 2 if is_building_top_left(code) else 1
+        step_c = 2 if is_pair_left(code) or is_building_top_left(code) else 1
+        if (right - left + 1) % step_c or (bottom - top + 1) % step_r:
+            raise MapError("field (%d, %d)-(%d, %d) does not divide into code %d"
+                           % (top, left, bottom, right, code))
+        for r in range(top, bottom + 1, step_r):
+            for c in range(left, right + 1, step_c):
+                self.place([(r, c)], code)
 
     # -- ASCII art ---------------------------------------------------------
 
