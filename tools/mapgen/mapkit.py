@@ -98,6 +98,20 @@ WALL = {
     "inw+ine": 214, "isw+ise": 215,
 }
 
+# Ring outlines drawn by `mass` (no 'inside' key: the inside is left as it
+# is): block sides and corners, and the concave corners of sheet rows 9 to 10
+# where an outline turns inward (block 2 has only its north-east one).
+def ring_rims(k):
+    b = RING_BLOCKS[k]
+    rims = {"nw": b[0], "n": b[1], "ne": b[2], "w": b[3], "e": b[5], "sw": b[6], "s": b[7], "se": b[8]}
+    rims.update({2: {"ine": 155},
+                 3: {"inw": 156, "ine": 157, "isw": 172, "ise": 173},
+                 4: {"ine": 158, "inw": 159, "ise": 174, "isw": 175}}.get(k, {}))
+    return rims
+
+
+RING_RIMS = [ring_rims(k) for k in range(5)]
+
 # Left/right variants that change places when a row is mirrored.
 MIRROR_SWAPS = [
     (144, 146), (160, 162), (176, 178), (148, 149), (164, 165),
@@ -352,6 +366,8 @@ class Stage:
                     key = "inenw"
                 else:
                     key = "+".join(open_corners)
+            if key == "inside" and "inside" not in rims:
+                continue  # an outline: the inside keeps what it holds
             if key not in rims:
                 raise MapError("mass cell (%d, %d) needs a rim code for '%s'" % (r, c, key))
             self.put(r, c, rims[key])
