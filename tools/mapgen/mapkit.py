@@ -95,7 +95,7 @@ WALL = {
     "nw": 230, "ne": 231, "sw": 246, "se": 247,
     "inw": 228, "ine": 229, "isw": 244, "ise": 245,
     "shaft_ns": 210, "shaft_ew": 211,
-    "inw+ine": 214, "isw+ise": 215,
+    "inw+ine": 214, "isw+ise": 215, "ine+ise": 242, "inw+isw": 243,
 }
 
 # Ring outlines drawn by `mass` (no 'inside' key: the inside is left as it
