@@ -138,8 +138,12 @@ inline void expectWhatSetsTheStageApart(const StageFigures& f) {
         EXPECT_EQ(unitCounts(grid, region.top, region.left, region.bottom, region.right), region.counts)
             << "rows " << region.top << "-" << region.bottom << ", columns " << region.left << "-" << region.right;
     }
-    if (f.ringedBuildings >= 0) EXPECT_EQ(ringedBuildings(grid), f.ringedBuildings);
-    if (f.mirrorRows >= 0) EXPECT_EQ(mirrorRows(grid), f.mirrorRows);
+    if (f.ringedBuildings >= 0) {
+        EXPECT_EQ(ringedBuildings(grid), f.ringedBuildings);
+    }
+    if (f.mirrorRows >= 0) {
+        EXPECT_EQ(mirrorRows(grid), f.mirrorRows);
+    }
 }
 
 }  // namespace maps
