@@ -9,7 +9,7 @@
 
 #include "spine_fixture.h"
 #include "play/bosses.h"
-#include "shell/resources.h"
+#include "common/resources.h"
 
 namespace spine {
 namespace {
