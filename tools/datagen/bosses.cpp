@@ -27,17 +27,22 @@ struct BossKind {
 };
 
 std::vector<BossKind> bossKinds() {
-    const Rgb steel = rgb(120, 140, 170), olive = rgb(120, 130, 80), bronze = rgb(170, 120, 70),
-              violet = rgb(120, 90, 160), crimson = rgb(160, 60, 70), teal = rgb(80, 140, 140),
-              dusk = rgb(90, 70, 130);
+    // A hull of its own for every kind, so that no two parts of the game
+    // look alike; the three parts of the final boss share one family.
+    const Rgb steel = rgb(120, 140, 170), slate = rgb(100, 115, 150), olive = rgb(120, 130, 80),
+              moss = rgb(90, 135, 85), sand = rgb(160, 145, 95), bronze = rgb(170, 120, 70),
+              copper = rgb(175, 95, 65), violet = rgb(120, 90, 160), indigo = rgb(85, 95, 170),
+              plum = rgb(145, 80, 135), crimson = rgb(160, 60, 70), maroon = rgb(135, 70, 85),
+              teal = rgb(80, 140, 140), sea = rgb(70, 150, 115), dusk = rgb(90, 70, 130),
+              gunmetal = rgb(95, 90, 125), mauve = rgb(110, 75, 130);
     const Rgb gold = rgb(230, 190, 90), cyan = rgb(90, 200, 230), white = rgb(220, 220, 230);
     // Hull and trim of kinds 1 to 17.
     const Rgb colours[18][2] = {{},
-                                {steel, cyan},   {steel, gold},    {olive, gold},    {olive, cyan},
-                                {olive, white},  {bronze, cyan},   {bronze, gold},   {violet, gold},
-                                {violet, cyan},  {violet, white},  {crimson, gold},  {crimson, cyan},
-                                {teal, white},   {teal, gold},     {dusk, gold},     {dusk, cyan},
-                                {dusk, white}};
+                                {steel, cyan},   {slate, gold},    {olive, gold},    {moss, cyan},
+                                {sand, white},   {bronze, cyan},   {copper, gold},   {violet, gold},
+                                {indigo, cyan},  {plum, white},    {crimson, gold},  {maroon, cyan},
+                                {teal, white},   {sea, gold},      {dusk, gold},     {gunmetal, cyan},
+                                {mauve, white}};
     std::vector<BossKind> kinds(18);
     for (int k = 1; k <= 17; ++k) {
         // The game's own table of the kind: box, body, weak points, muzzles.
