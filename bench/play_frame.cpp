@@ -57,9 +57,10 @@ void makeDataFolder(const fixtures::TempFolder& folder) {
     writeBmp(g + "Tessvane.bmp", 64, 64);
 }
 
-void BM_PlayFrameFiringLevel3(benchmark::State& state) {
+// The game with real pictures and sounds, the ship firing level-3 volleys
+// with the barrier up on the given difficulty.
+std::unique_ptr<GameContext> setUpFiringShip(const fixtures::TempFolder& folder, int difficulty) {
     HeadlessReset();
-    fixtures::TempFolder folder{"korvath-bench"};
     makeDataFolder(folder);
     HeadlessSetBaseFolder(folder.path.string());
     InitializeKit();
@@ -71,7 +72,7 @@ void BM_PlayFrameFiringLevel3(benchmark::State& state) {
     for (int& handle : game->soundTable.handles) {
         handle = sound;
     }
-    game->sceneControl = SceneControl{SCENE_PLAY, 2, 0};
+    game->sceneControl = SceneControl{SCENE_PLAY, difficulty, 0};
     game->buttonConfig = ButtonConfig{1, 3, 2};
     resetPlayRecords(game.get());
     PlayState& play = game->playState;
@@ -80,23 +81,29 @@ void BM_PlayFrameFiringLevel3(benchmark::State& state) {
     play.burstGauge = 60;
     play.entryFrames = 0;
     play.playerY = 408.0f;
-
     HeadlessReleaseAllKeys();
     HeadlessSetKey(KEY_ENTER, true);
-    auto runFrame = [&] {
-        // Keep the stretch of stage and the ship's safety fixed, so every
-        // measured frame is the same kind of frame.
-        play.stageFrame = 2000;
-        play.invincibleFrames = 100;
-        ReadKeyboardState(game->keyStateBuffer);
-        updateKeyHoldFrames(game->keyStateBuffer);
-        runPlayFrame(game.get());
-    };
+    return game;
+}
+
+// One frame as the main loop runs it. The stretch of stage and the ship's
+// safety stay fixed, so every measured frame is the same kind of frame.
+void runFiringFrame(GameContext* game) {
+    game->playState.stageFrame = 2000;
+    game->playState.invincibleFrames = 100;
+    ReadKeyboardState(game->keyStateBuffer);
+    updateKeyHoldFrames(game->keyStateBuffer);
+    runPlayFrame(game);
+}
+
+void BM_PlayFrameFiringLevel3(benchmark::State& state) {
+    fixtures::TempFolder folder{"korvath-bench"};
+    auto game = setUpFiringShip(folder, 2);
     for (int i = 0; i < 120; ++i) {
-        runFrame();  // the stage loads and the shots reach their steady number
+        runFiringFrame(game.get());  // the stage loads and the shots reach their steady number
     }
     for (auto _ : state) {
-        runFrame();
+        runFiringFrame(game.get());
         benchmark::ClobberMemory();
     }
     int shots = 0;
@@ -107,110 +114,123 @@ void BM_PlayFrameFiringLevel3(benchmark::State& state) {
 }
 
 // The busiest frame the game has: stage 16's four-part boss with its chains,
-// one part exploding over its wrecked weak points, weak points blowing up on
-// the others, all four enemy groups in the air, every enemy bullet and every
-// player shot in flight, and the HUD.
-void BM_PlayFrameWorst(benchmark::State& state) {
-    HeadlessReset();
+// one part exploding over its wrecked weak points and weak points blowing up
+// on the others, all four groups with ten members each in the air, every
+// enemy bullet and every player shot in flight, the ship firing level-3
+// volleys on hard with the HUD drawn. The field and the boss are put back
+// before every frame, so each measured frame does the same work.
+void BM_PlayFrameWorstFourGroupsFullPools(benchmark::State& state) {
     fixtures::TempFolder folder{"korvath-bench"};
-    makeDataFolder(folder);
-    HeadlessSetBaseFolder(folder.path.string());
-    InitializeKit();
-    auto game = std::make_unique<GameContext>();
-    loadGraphics(&game->graphicTable);
-    const std::string tone = folder.file("tone.wav");
-    fixtures::writeToneWav(tone, 8000, 8000, 40, 3000);
-    const int sound = LoadSoundFile(tone.c_str(), 3, -1);
-    for (int& handle : game->soundTable.handles) {
-        handle = sound;
-    }
-    game->sceneControl = SceneControl{SCENE_PLAY, 3, 0};
-    game->buttonConfig = ButtonConfig{1, 3, 2};
-    resetPlayRecords(game.get());
+    auto game = setUpFiringShip(folder, 3);
     PlayState& play = game->playState;
     play.stage = 16;
-    play.entryFrames = 0;
-    play.playerY = 440.0f;
-    play.barrier = 1;
-    HeadlessReleaseAllKeys();
-    ReadKeyboardState(game->keyStateBuffer);
-    updateKeyHoldFrames(game->keyStateBuffer);
-
-    BossState& boss = game->bossState;
-    auto runFrame = [&] {
+    // The map stands at its end and the boss fight runs.
+    auto runBossFrame = [&] {
         play.stageFrame = 9120;
         play.bossFight = 1;
         play.bossTimeBonus = 5000;
         play.invincibleFrames = 100;
-        for (int i = 0; i < MAX_PLAYER_SHOTS; ++i) {
-            PlayerShot& shot = game->playerShots.shots[i];
-            shot.active = 1;
-            shot.direction = SHOT_UP;
-            shot.radius = 4;
-            shot.x = 20.0f + static_cast<float>(i % 32) * 19.0f;
-            shot.y = 300.0f + static_cast<float>(i / 32) * 40.0f;
-        }
-        for (int i = 0; i < MAX_ENEMY_BULLETS; ++i) {
-            EnemyBullet& bullet = game->enemyBullets.bullets[i];
-            bullet.active = 1;
-            bullet.radius = 8;
-            bullet.heading = -1.5707964f;
-            bullet.x = 16.0f + static_cast<float>(i % 16) * 38.0f;
-            bullet.y = 120.0f + static_cast<float>(i / 16) * 60.0f;
-        }
-        for (int g = 0; g < ENEMY_GROUP_COUNT; ++g) {
-            for (int m = 0; m < GROUP_SIZE; ++m) {
-                EnemyGroupMember& member = game->enemyGroups.groups[g].members[m];
-                member.launched = 1;
-                member.gone = 0;
-                member.kind = 1 + (g * GROUP_SIZE + m) % 15;
-                member.radius = 16;
-                member.x = 40.0f + static_cast<float>(m) * 60.0f;
-                member.y = 200.0f + static_cast<float>(g) * 50.0f;
-            }
-        }
-        if (boss.present == 1) {
-            // The upper part keeps exploding over its wrecked weak points.
-            BossPart& falling = boss.parts[1];
-            falling.destroyed = 1;
-            falling.exploding = 1;
-            falling.explosionCount = 0;
-            falling.explosionFrame = 6;
-            for (BossTarget& target : falling.targets) {
-                target.destroyed = 1;
-            }
-            // Two weak points blowing up on each of the others.
-            for (int slot : {0, 2, 3}) {
-                for (int t = 0; t < 2; ++t) {
-                    BossTarget& target = boss.parts[slot].targets[t];
-                    target.destroyed = 1;
-                    target.explosionActive = 1;
-                    target.explosionFrame = 10;
-                }
-            }
-        }
         ReadKeyboardState(game->keyStateBuffer);
         updateKeyHoldFrames(game->keyStateBuffer);
         runPlayFrame(game.get());
     };
     for (int i = 0; i < 600; ++i) {
-        runFrame();  // the stage loads and the boss comes down into place
+        runBossFrame();  // the stage loads and the boss comes down into place
     }
+    BossState& boss = game->bossState;
+    // The upper part explodes over its wrecked weak points; two weak points
+    // blow up on each of the others.
+    BossPart& falling = boss.parts[1];
+    falling.destroyed = 1;
+    falling.exploding = 1;
+    falling.explosionFrame = 6;
+    for (BossTarget& target : falling.targets) {
+        target.destroyed = 1;
+    }
+    for (int slot : {0, 2, 3}) {
+        for (int t = 0; t < 2; ++t) {
+            BossTarget& target = boss.parts[slot].targets[t];
+            target.destroyed = 1;
+            target.explosionActive = 1;
+            target.explosionFrame = 10;
+        }
+    }
+    EnemyGroups& groups = game->enemyGroups;
+    for (int g = 0; g < ENEMY_GROUP_COUNT; ++g) {
+        EnemyGroup& group = groups.groups[g];
+        group.launching = 0;
+        group.armed = 1;
+        group.kind = 4 + g;
+        group.relaunchDelay = 0;
+        for (int m = 0; m < GROUP_SIZE; ++m) {
+            EnemyGroupMember& member = group.members[m];
+            member = EnemyGroupMember{};
+            member.launched = 1;
+            member.kind = group.kind;
+            member.age = 40;
+            member.radius = 16;
+            member.score = 100;
+            member.x = 40.0f + 60.0f * m;
+            member.y = 40.0f + 50.0f * g;
+            member.explosionX = member.explosionY = -128.0f;
+        }
+    }
+    groups.groupFireTimer = 0;
+    for (int i = 0; i < MAX_ENEMY_BULLETS; ++i) {
+        EnemyBullet& bullet = game->enemyBullets.bullets[i];
+        clearEnemyBullet(&bullet);
+        bullet.active = 1;
+        bullet.radius = 8;
+        bullet.x = 20.0f + 9.0f * i;
+        bullet.y = 100.0f + 4.0f * (i % 16);
+        bullet.heading = -1.0f;
+    }
+    for (int i = 0; i < MAX_PLAYER_SHOTS; ++i) {
+        PlayerShot& shot = game->playerShots.shots[i];
+        clearPlayerShot(&shot);
+        shot.active = 1;
+        shot.radius = 4;
+        shot.direction = 1 + i % 5;
+        shot.x = 10.0f + 4.9f * i;
+        shot.y = 60.0f + 3.0f * (i % 100);
+    }
+    const EnemyGroups groupsAtStart = groups;
+    const EnemyBullets bulletsAtStart = game->enemyBullets;
+    const PlayerShots shotsAtStart = game->playerShots;
+    const BossState bossAtStart = boss;
     for (auto _ : state) {
-        runFrame();
+        groups = groupsAtStart;
+        game->enemyBullets = bulletsAtStart;
+        game->playerShots = shotsAtStart;
+        boss = bossAtStart;
+        runBossFrame();
         benchmark::ClobberMemory();
     }
+    int flying = 0;
+    for (const EnemyGroup& group : groups.groups) {
+        for (const EnemyGroupMember& member : group.members) flying += member.gone == 0;
+    }
+    int bullets = 0;
+    for (const EnemyBullet& bullet : game->enemyBullets.bullets) bullets += bullet.active;
+    state.counters["membersAfterFrame"] = flying;
+    state.counters["bulletsAfterFrame"] = bullets;
     int parts = 0;
-    for (const BossPart& part : boss.parts) parts += part.active;
+    int chains = 0;
+    for (const BossPart& part : boss.parts) {
+        parts += part.active;
+        chains += part.chainA + part.chainB;
+    }
     state.counters["bossParts"] = parts;
     state.counters["bossTop"] = boss.parts[0].y1;
-    int links = 0;
-    for (const BossPart& part : boss.parts) links += part.chainA + part.chainB;
-    state.counters["chainedSatellites"] = links - 2;
+    state.counters["chainedSatellites"] = chains - 2;  // slot 0 holds both ends
+    HeadlessReleaseAllKeys();
 }
 
-BENCHMARK(BM_PlayFrameWorst)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlayFrameFiringLevel3)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlayFrameWorstFourGroupsFullPools)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
