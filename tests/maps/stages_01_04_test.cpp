@@ -1,47 +1,11 @@
 // Stages 1 to 4: every figure of their grids, built through the real
 // builders, and how a loaded stage plays its targets.
-#include "map_support.h"
+#include "stage_figures.h"
 
 namespace {
 
-using maps::builtGrid;
-
-struct Cell {
-    int row, column, code;
-};
-
-struct SampleRow {
-    int row;
-    std::vector<int> codes;
-};
-
-// Exact target counts, by code as the stage tables count them, of a
-// rectangle that sets a stage apart.
-struct Region {
-    int top, left, bottom, right;
-    std::map<int, int> counts;
-};
-
-struct StageFigures {
-    int stage;
-    std::map<int, int> counts;  // pairs by even code, buildings by top-left code
-    int scoring;
-    int targetCells;
-    int lastOpenFarRow;
-    int firstOpenStartRow;
-    int firstTargetRow;
-    int lastTargetRow;
-    int targetRows;
-    std::vector<Cell> special;
-    std::vector<SampleRow> rows;
-    int distinctTerrain;
-    int ground;
-    std::map<int, int> terrain;
-    std::vector<Region> regions;
-    int ringedBuildings;  // buildings with twelve one-cell targets around them; -1 unchecked
-    int mirrorRows;       // rows whose targets mirror by kind; -1 unchecked
-    std::vector<Cell> cells;  // further cells that must hold a code
-};
+using maps::Cell;
+using maps::StageFigures;
 
 // Stage 4's city: buildings six abreast in six rows.
 std::vector<Cell> sixRowsOfSix() {
@@ -50,10 +14,6 @@ std::vector<Cell> sixRowsOfSix() {
         for (int column : {1, 4, 7, 11, 14, 17}) cells.push_back({row, column, 33});
     }
     return cells;
-}
-
-std::string name(const ::testing::TestParamInfo<StageFigures>& info) {
-    return "Stage" + std::to_string(info.param.stage);
 }
 
 const StageFigures STAGES[] = {
@@ -109,114 +69,27 @@ const StageFigures STAGES[] = {
      -1, 175, sixRowsOfSix()},
 };
 
-bool isOneCellTarget(int code) {
-    const maps::TileClass kind = maps::tileClass(code);
-    return kind == maps::TileClass::Light || kind == maps::TileClass::Sturdy ||
-           kind == maps::TileClass::Armoured || kind == maps::TileClass::Carrier;
-}
-
-// Buildings whose block is closed in by one-cell targets on all twelve
-// cells around it.
-int ringedBuildings(const maps::BuiltGrid& grid) {
-    int ringed = 0;
-    for (int row = 1; row + 2 < MAP_ROWS; ++row) {
-        for (int column = 1; column + 2 < MAP_COLUMNS; ++column) {
-            if (!maps::isBuildingTopLeftCode(grid.cells[row][column])) continue;
-            bool closed = true;
-            for (int r = row - 1; r <= row + 2; ++r) {
-                for (int c = column - 1; c <= column + 2; ++c) {
-                    const bool inBlock = r >= row && r <= row + 1 && c >= column && c <= column + 1;
-                    if (!inBlock && !isOneCellTarget(grid.cells[r][c])) closed = false;
-                }
-            }
-            ringed += closed ? 1 : 0;
-        }
-    }
-    return ringed;
-}
-
 class StageFiguresTest : public ::testing::TestWithParam<StageFigures> {};
 
-TEST_P(StageFiguresTest, TargetsByCodeAndTheirTotals) {
-    const StageFigures& f = GetParam();
-    const maps::BuiltGrid& grid = builtGrid(f.stage);
-    EXPECT_EQ(maps::unitCounts(grid), f.counts);
-    EXPECT_EQ(maps::scoringTargets(grid), f.scoring);
-    EXPECT_EQ(maps::targetCells(grid), f.targetCells);
+TEST_P(StageFiguresTest, TargetsByCodeAndTheirTotals) { maps::expectTargetsByCode(GetParam()); }
+
+TEST_P(StageFiguresTest, OpenEndsAndTargetRows) { maps::expectOpenEndsAndTargetRows(GetParam()); }
+
+TEST_P(StageFiguresTest, PanelsCarriersAndSampleRowsStandWhereTheyBelong) {
+    maps::expectSpecialCellsAndSampleRows(GetParam());
+}
+
+TEST_P(StageFiguresTest, TerrainCodesAndTheirCells) { maps::expectTerrain(GetParam()); }
+
+TEST_P(StageFiguresTest, WhatSetsTheStageApart) { maps::expectWhatSetsTheStageApart(GetParam()); }
+
+TEST_P(StageFiguresTest, GridKeepsEveryRule) {
+    const maps::BuiltGrid& grid = maps::builtGrid(GetParam().stage);
+    EXPECT_EQ(maps::ruleFaults(grid), std::vector<std::string>{});
     EXPECT_EQ(maps::codeCounts(grid).count(TILE_HEAVY_TARGET), 0u);
 }
 
-TEST_P(StageFiguresTest, OpenEndsAndTargetRows) {
-    const StageFigures& f = GetParam();
-    const maps::BuiltGrid& grid = builtGrid(f.stage);
-    EXPECT_EQ(maps::lastOpenFarRow(grid), f.lastOpenFarRow);
-    EXPECT_EQ(maps::firstOpenStartRow(grid), f.firstOpenStartRow);
-    const std::vector<int> rows = maps::targetRows(grid);
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.front(), f.firstTargetRow);
-    EXPECT_EQ(rows.back(), f.lastTargetRow);
-    EXPECT_EQ(static_cast<int>(rows.size()), f.targetRows);
-}
-
-TEST_P(StageFiguresTest, PanelsCarriersAndSampleRowsStandWhereTheyBelong) {
-    const StageFigures& f = GetParam();
-    const maps::BuiltGrid& grid = builtGrid(f.stage);
-    for (const Cell& cell : f.special) {
-        EXPECT_EQ(grid.cells[cell.row][cell.column], cell.code) << "at " << cell.row << ", " << cell.column;
-    }
-    // Every panel and carrier of the grid is one of the named cells.
-    int named = 0;
-    for (const auto& row : grid.cells) {
-        for (int code : row) {
-            const maps::TileClass kind = maps::tileClass(code);
-            named += kind == maps::TileClass::Panel || kind == maps::TileClass::Carrier ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(named, static_cast<int>(f.special.size()));
-    for (const SampleRow& sample : f.rows) {
-        const std::vector<int> got(grid.cells[sample.row], grid.cells[sample.row] + MAP_COLUMNS);
-        EXPECT_EQ(got, sample.codes) << "row " << sample.row;
-    }
-}
-
-TEST_P(StageFiguresTest, TerrainCodesAndTheirCells) {
-    const StageFigures& f = GetParam();
-    const std::map<int, int> counts = maps::codeCounts(builtGrid(f.stage));
-    int distinct = 0;
-    for (const auto& [code, cells] : counts) {
-        if (code < TILE_TERRAIN_FIRST) continue;
-        ++distinct;
-        EXPECT_GE(code, f.ground) << "terrain below the stage's ground";
-    }
-    EXPECT_EQ(distinct, f.distinctTerrain);
-    for (const auto& [code, cells] : f.terrain) {
-        EXPECT_EQ(counts.count(code) ? counts.at(code) : 0, cells) << "code " << code;
-    }
-}
-
-TEST_P(StageFiguresTest, WhatSetsTheStageApart) {
-    const StageFigures& f = GetParam();
-    const maps::BuiltGrid& grid = builtGrid(f.stage);
-    for (const Region& region : f.regions) {
-        EXPECT_EQ(maps::unitCounts(grid, region.top, region.left, region.bottom, region.right), region.counts)
-            << "rows " << region.top << "-" << region.bottom << ", columns " << region.left << "-" << region.right;
-    }
-    if (f.ringedBuildings >= 0) {
-        EXPECT_EQ(ringedBuildings(grid), f.ringedBuildings);
-    }
-    if (f.mirrorRows >= 0) {
-        EXPECT_EQ(maps::mirrorRows(grid), f.mirrorRows);
-    }
-    for (const Cell& cell : f.cells) {
-        EXPECT_EQ(grid.cells[cell.row][cell.column], cell.code) << "at " << cell.row << ", " << cell.column;
-    }
-}
-
-TEST_P(StageFiguresTest, GridKeepsEveryRule) {
-    EXPECT_EQ(maps::ruleFaults(builtGrid(GetParam().stage)), std::vector<std::string>{});
-}
-
-INSTANTIATE_TEST_SUITE_P(Stages, StageFiguresTest, ::testing::ValuesIn(STAGES), name);
+INSTANTIATE_TEST_SUITE_P(Stages, StageFiguresTest, ::testing::ValuesIn(STAGES), maps::stageName);
 
 class StagePlay : public maps::StagePlayTest, public ::testing::WithParamInterface<StageFigures> {};
 
@@ -237,6 +110,6 @@ TEST_P(StagePlay, DestroyingEveryScoringTargetPaysTheBonusOnce) {
     EXPECT_EQ(watch.paidAtCounts, std::vector<int>{DESTROY_ALL_TOTALS[f.stage - 1]});
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StagePlay, ::testing::ValuesIn(STAGES), name);
+INSTANTIATE_TEST_SUITE_P(Stages, StagePlay, ::testing::ValuesIn(STAGES), maps::stageName);
 
 }  // namespace
