@@ -34,7 +34,7 @@ struct StageFigures {
     int lastTargetRow;
     std::vector<Cell> special;
     std::vector<SampleRow> rows;
-    int distinctTerrain;
+    int distinctTerrain;  // -1: not checked
     std::map<int, int> terrain;
     std::vector<Region> regions;
     int worth;        // points of every scoring target together
@@ -48,6 +48,15 @@ std::string name(const ::testing::TestParamInfo<StageFigures>& info) {
 std::vector<Cell> cellsOf(int code, std::initializer_list<std::pair<int, int>> cells) {
     std::vector<Cell> out;
     for (const auto& [row, column] : cells) out.push_back({row, column, code});
+    return out;
+}
+
+// Cells of one code given row by row: {row, {columns}}.
+std::vector<Cell> byRow(int code, std::initializer_list<std::pair<int, std::vector<int>>> rows) {
+    std::vector<Cell> out;
+    for (const auto& [row, columns] : rows) {
+        for (int column : columns) out.push_back({row, column, code});
+    }
     return out;
 }
 
@@ -101,6 +110,32 @@ const StageFigures STAGES[] = {
       {64, 36}},
      {},
      16100, 100000},
+    {16,
+     {{46, 10}, {52, 4}, {62, 100}},
+     110, 114, 32, 281,
+     joined({cellsOf(52, {{77, 17}, {103, 13}, {228, 12}, {262, 10}}),
+             cellsOf(46, {{65, 2}, {73, 17}, {103, 6}, {103, 17}, {145, 7}, {166, 2}, {174, 17}, {228, 2},
+                          {228, 17}, {279, 10}}),
+             byRow(62, {{32, {8, 10, 12}}, {34, {8, 10, 12}}, {36, {8, 10, 12}}, {38, {8, 10, 12}},
+                        {40, {8, 10, 12}}, {41, {2}}, {44, {17}}, {46, {5}}, {49, {14}}, {57, {2, 6, 13, 17}},
+                        {61, {2, 17}}, {65, {17}}, {69, {6, 13}}, {73, {13}}, {77, {6}}, {81, {2, 17}},
+                        {89, {2, 16}}, {90, {8, 10}}, {95, {2, 16}}, {103, {2}}, {110, {6, 9, 10, 13}},
+                        {116, {6, 7, 12, 13}}, {123, {5, 6, 13, 14}}, {125, {4, 7, 12, 15}}, {131, {11}},
+                        {132, {3}}, {136, {7}}, {139, {15}}, {145, {12}}, {153, {2, 5, 14, 17}},
+                        {156, {2, 5, 14, 17}}, {166, {7, 17}}, {175, {4}}, {178, {17}}, {185, {4}}, {187, {17}},
+                        {198, {10, 12, 14}}, {200, {5}}, {204, {17}}, {217, {13, 15}}, {219, {13, 15}},
+                        {228, {7}}, {235, {6}}, {237, {6}}, {239, {1, 11}}, {245, {4, 8}}, {247, {6}},
+                        {249, {4, 8}}, {255, {8, 10}}, {270, {0, 2, 4}}, {281, {2, 17}}})}),
+     {{32, {99, 99, 99, 99, 99, 99, 176, 177, 62, 175, 62, 175, 62, 178, 179, 99, 99, 99, 99, 99}},
+      {34, {99, 99, 204, 190, 190, 190, 190, 235, 62, 207, 62, 207, 62, 236, 190, 190, 190, 205, 99, 99}},
+      {57, {80, 112, 62, 114, 80, 112, 62, 114, 80, 64, 64, 80, 112, 62, 114, 80, 112, 62, 114, 80}},
+      {110, {101, 255, 255, 132, 176, 177, 62, 149, 207, 62, 62, 207, 150, 62, 178, 179, 131, 255, 255, 101}}},
+     -1,
+     // The open background, the start wall and the rings of the yards.
+     {{255, 1130}, {102, 8}, {105, 3}, {100, 1}, {96, 49}, {97, 53}, {98, 48}, {112, 66}, {114, 48},
+      {128, 49}, {129, 53}, {130, 48}},
+     {},
+     301000, 1000000},
 };
 
 class FinalStagesFigures : public ::testing::TestWithParam<StageFigures> {};
@@ -148,7 +183,9 @@ TEST_P(FinalStagesFigures, TerrainCodesAndTheirCells) {
         ++distinct;
         terrainCells += cells;
     }
-    EXPECT_EQ(distinct, f.distinctTerrain);
+    if (f.distinctTerrain >= 0) {
+        EXPECT_EQ(distinct, f.distinctTerrain);
+    }
     EXPECT_EQ(terrainCells, MAP_ROWS * MAP_COLUMNS - f.targetCells);
     for (const auto& [code, cells] : f.terrain) {
         EXPECT_EQ(counts.count(code) ? counts.at(code) : 0, cells) << "code " << code;
@@ -185,7 +222,7 @@ TEST_P(FinalStagesContinuity, FirstScreenRepeatsTheLastScreenOfTheStageBefore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, FinalStagesContinuity, ::testing::Values(15),
+INSTANTIATE_TEST_SUITE_P(Stages, FinalStagesContinuity, ::testing::Values(15, 16),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Stage" + std::to_string(info.param - 1) + "To" + std::to_string(info.param);
                          });
