@@ -38,7 +38,7 @@ struct StageFigures {
     int firstTargetRow;
     int lastTargetRow;
     int targetRows;
-    std::vector<Cell> special;  // every panel and carrier (other cells may be named too)
+    std::vector<Cell> special;  // every panel and carrier, and any other cell that must hold a code
     std::vector<SampleRow> rows;
     int distinctTerrain;
     int ground;
@@ -46,7 +46,6 @@ struct StageFigures {
     std::vector<Region> regions;
     int ringedBuildings = -1;  // buildings with twelve one-cell targets around them; -1 unchecked
     int mirrorRows = -1;       // rows whose targets mirror by class; -1 unchecked
-    std::vector<Cell> cells = {};  // further cells that must hold a code
 };
 
 // A failing table row is named by its stage, not dumped as bytes.
@@ -148,9 +147,6 @@ inline void expectWhatSetsTheStageApart(const StageFigures& f) {
     }
     if (f.mirrorRows >= 0) {
         EXPECT_EQ(mirrorRows(grid), f.mirrorRows);
-    }
-    for (const Cell& cell : f.cells) {
-        EXPECT_EQ(grid.cells[cell.row][cell.column], cell.code) << "at " << cell.row << ", " << cell.column;
     }
 }
 

@@ -5,18 +5,24 @@
 namespace {
 
 using maps::Cell;
+using maps::Region;
 using maps::StageFigures;
 
-// Stage 4's city: buildings six abreast in six rows.
-std::vector<Cell> sixRowsOfSix() {
-    std::vector<Cell> cells;
+// Stage 4's panels and carriers, and its city: buildings six abreast in six
+// rows.
+std::vector<Cell> stage4Cells() {
+    std::vector<Cell> cells = {
+        {32, 15, 58}, {107, 4, 58}, {141, 6, 58}, {213, 1, 53}, {242, 18, 53},
+        {47, 18, 47}, {60, 3, 47}, {71, 4, 47}, {71, 15, 47}, {139, 11, 47},
+        {183, 8, 47}, {223, 1, 47}, {250, 18, 47}, {273, 10, 47},
+    };
     for (int row : {80, 83, 86, 93, 96, 99}) {
         for (int column : {1, 4, 7, 11, 14, 17}) cells.push_back({row, column, 33});
     }
     return cells;
 }
 
-const StageFigures STAGES[] = {
+const std::vector<StageFigures> STAGES = {
     {1,
      {{1, 564}, {6, 158}, {18, 41}, {21, 16}, {24, 72}, {41, 39}, {49, 10}, {52, 4}, {57, 1}},
      900, 1063, 29, 285, 33, 279, 153,
@@ -30,7 +36,7 @@ const StageFigures STAGES[] = {
      // four armoured targets.
      {{113, 2, 117, 6, {{41, 4}, {49, 1}, {1, 4}, {24, 4}}},
       {113, 13, 117, 17, {{41, 4}, {49, 1}, {1, 4}, {24, 4}}}},
-     11, -1, {}},
+     11},
     {2,
      {{4, 910}, {9, 145}, {16, 73}, {23, 139}, {37, 23}, {48, 10}, {54, 5}},
      1300, 1447, 29, 285, 35, 281, 163,
@@ -41,8 +47,7 @@ const StageFigures STAGES[] = {
       {70, {66, 82, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 82, 66}}},
      41, 66, {{66, 1251}, {82, 477}, {208, 254}, {255, 1544}},
      // The solid block of light targets.
-     {{69, 2, 93, 17, {{4, 400}}}},
-     -1, -1, {}},
+     {{69, 2, 93, 17, {{4, 400}}}}},
     {3,
      {{3, 639}, {8, 341}, {12, 199}, {21, 143}, {29, 18}, {46, 10}, {56, 4}, {61, 1}},
      1350, 1608, 29, 284, 30, 281, 175,
@@ -53,25 +58,26 @@ const StageFigures STAGES[] = {
       {223, {84, 21, 46, 21, 84, 124, 124, 21, 126, 68, 68, 124, 21, 126, 126, 84, 21, 56, 21, 84}}},
      29, 68, {{68, 1427}, {84, 371}, {208, 694}, {255, 1172}},
      // The solid block of pairs, and the field of light targets and pairs.
-     {{167, 2, 173, 17, {{12, 56}}}, {121, 2, 148, 17, {{3, 232}, {12, 108}}}},
-     -1, -1, {}},
+     {{167, 2, 173, 17, {{12, 56}}}, {121, 2, 148, 17, {{3, 232}, {12, 108}}}}},
     {4,
      {{0, 257}, {5, 124}, {10, 47}, {14, 13}, {22, 55}, {33, 45}, {47, 9}, {53, 2}, {58, 3}},
      550, 750, 30, 284, 32, 280, 162,
-     {{32, 15, 58}, {107, 4, 58}, {141, 6, 58}, {213, 1, 53}, {242, 18, 53},
-      {47, 18, 47}, {60, 3, 47}, {71, 4, 47}, {71, 15, 47}, {139, 11, 47},
-      {183, 8, 47}, {223, 1, 47}, {250, 18, 47}, {273, 10, 47}},
+     stage4Cells(),
      {{70, {0, 65, 115, 22, 22, 22, 117, 115, 33, 34, 10, 11, 117, 115, 22, 22, 22, 117, 65, 0}},
       {80, {65, 33, 34, 81, 33, 34, 81, 33, 34, 81, 81, 33, 34, 81, 33, 34, 81, 33, 34, 65}}},
      39, 65, {{65, 1363}, {81, 350}, {208, 66}, {255, 1796}},
      // 36 of the 45 buildings stand in the city.
      {{80, 0, 101, 19, {{33, 36}}}},
-     -1, 175, sixRowsOfSix()},
+     -1, 175},
 };
 
 class StageFiguresTest : public ::testing::TestWithParam<StageFigures> {};
 
-TEST_P(StageFiguresTest, TargetsByCodeAndTheirTotals) { maps::expectTargetsByCode(GetParam()); }
+TEST_P(StageFiguresTest, TargetsByCodeAndTheirTotals) {
+    maps::expectTargetsByCode(GetParam());
+    // No heavy target on these stages.
+    EXPECT_EQ(maps::codeCounts(maps::builtGrid(GetParam().stage)).count(TILE_HEAVY_TARGET), 0u);
+}
 
 TEST_P(StageFiguresTest, OpenEndsAndTargetRows) { maps::expectOpenEndsAndTargetRows(GetParam()); }
 
@@ -84,9 +90,7 @@ TEST_P(StageFiguresTest, TerrainCodesAndTheirCells) { maps::expectTerrain(GetPar
 TEST_P(StageFiguresTest, WhatSetsTheStageApart) { maps::expectWhatSetsTheStageApart(GetParam()); }
 
 TEST_P(StageFiguresTest, GridKeepsEveryRule) {
-    const maps::BuiltGrid& grid = maps::builtGrid(GetParam().stage);
-    EXPECT_EQ(maps::ruleFaults(grid), std::vector<std::string>{});
-    EXPECT_EQ(maps::codeCounts(grid).count(TILE_HEAVY_TARGET), 0u);
+    EXPECT_EQ(maps::ruleFaults(maps::builtGrid(GetParam().stage)), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageFiguresTest, ::testing::ValuesIn(STAGES), maps::stageName);
