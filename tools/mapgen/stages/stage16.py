@@ -227,10 +227,111 @@ def build():
     hline(284, 0, 19, 115)
     for c in range(5, 15): P(284, c, 102)
     P(284, 7, 105); P(284, 12, 105)
+    walls(g)
     for (r, c), k in FINISH.items():
         P(r, c, k)
     fill(285, 0, 299, 19, 255)
     return g
+
+
+def walls(g):
+    """Walls between yards and compounds, edge walls and their joints."""
+    def recode(r, c0, c1, old, new):
+        for c in range(c0, c1 + 1):
+            if g[r][c] in old: g[r][c] = new
+    YARD = (64, 80)
+    # yards close with a wall where the next compound or yard begins
+    recode(170, 0, 19, YARD, 115)
+    recode(190, 0, 7, (99,), 115); recode(191, 0, 19, YARD, 116)
+    recode(206, 0, 19, YARD, 115); recode(207, 0, 8, YARD, 116)
+    recode(223, 0, 19, YARD + (99, 131, 132), 115); recode(224, 0, 19, YARD, 116)
+    recode(232, 0, 19, YARD, 115)
+    recode(259, 0, 12, YARD, 116)
+    recode(266, 0, 6, YARD, 115); recode(267, 0, 6, (99,), 116)
+    recode(118, 4, 15, (99,), 115)
+    recode(193, 7, 17, YARD, 115)
+    recode(204, 7, 14, YARD, 116)
+    # cross walls inside the tall compounds
+    recode(128, 3, 16, (99,), 115); recode(129, 3, 16, (99,), 116)
+    recode(211, 10, 18, (99,), 115); recode(212, 10, 17, (99,), 116)
+    # joints: 117 over 118 at fixed columns of the walls two cells thick
+    for r in range(ROWS - 1):
+        if r in (193, 203, 128, 211):
+            continue
+        for c in (1, 5, 9, 10, 14, 18):
+            if g[r][c] == 115 and g[r + 1][c] == 116:
+                g[r][c], g[r + 1][c] = 117, 118
+    for r, c in ((160, 5), (160, 14), (160, 9), (160, 1)):
+        g[r][c] = 117
+    g[191][1] = g[224][9] = 116
+    # edge walls: the compound between walls stands two cells in from either
+    # edge, the lattice compound against single edge walls
+    for r in range(120, 141):
+        g[r][0], g[r][19] = 101, 101
+        if g[r][1] == 99: g[r][1] = 132
+        if g[r][18] == 99: g[r][18] = 131
+    for r in list(range(35, 53)) + list(range(279, 284)):
+        for c in (0, 19):
+            if g[r][c] == 99: g[r][c] = 101
+    # the yard strip beside the lower compounds behind a wall two cells thick
+    for r in range(233, 273):
+        if g[r][14] in YARD: g[r][14] = 132
+    # joints across the vertical walls
+    for r in (235, 240, 245, 250, 255, 260, 265, 270):
+        if g[r][13] == 131: g[r][13], g[r][14] = 133, 134
+    for r in (175, 180, 185):
+        g[r][8], g[r][9] = 133, 134
+    for r in (123, 126, 133, 138):
+        g[r][0], g[r][1] = 133, 107
+    for r in (124, 127, 132, 137):
+        g[r][18], g[r][19] = 108, 134
+    # the centre compound of rows 195-202 walled at both sides, the lattice
+    # compound's upper rows two cells in, the edge wall by the split blocks
+    for r in range(195, 203):
+        if g[r][7] == 99: g[r][7] = 132
+        if g[r][17] == 99: g[r][17] = 131
+    for r in range(35, 37):
+        g[r][1], g[r][18] = 132, 131
+    for r in (279, 283):
+        g[r][1], g[r][18] = 132, 131
+    g[143][4] = g[147][4] = 132
+    g[253][12] = g[257][12] = 131
+    g[37][18] = 131
+    for r in range(89, 98):
+        g[r][19] = 101
+    for r in (237, 243, 248, 253, 262, 267):
+        if (g[r][13], g[r][14]) == (131, 132): g[r][13], g[r][14] = 133, 134
+    for r in (121, 128, 140):
+        g[r][0], g[r][1] = 133, 107
+    # the wall behind the split blocks three cells thick in places
+    for r in range(172, 190):
+        g[r][7] = 131
+    g[176][8] = g[181][8] = 101
+    g[93][0] = 101
+    for r in range(37, 40):
+        g[r][1] = 132
+    for r in range(208, 223):
+        if g[r][10] == 99: g[r][10] = 132
+    g[243][14] = g[257][14] = g[122][19] = 134
+    g[159][0] = 101
+    # corners where walls meet
+    for k, cells in CORNERS.items():
+        for r, c in cells:
+            g[r][c] = k
+
+
+CORNERS = {
+    119: [(119, 1)],
+    120: [(119, 18), (149, 19)],
+    121: [(30, 0), (54, 0), (87, 0), (99, 0), (107, 0), (149, 0), (171, 0), (278, 0)],
+    122: [(107, 16), (207, 19), (194, 17), (278, 13), (171, 9), (191, 9), (223, 19), (118, 16), (170, 9),
+          (190, 9), (30, 19)],
+    135: [(141, 1), (251, 0), (241, 0)],
+    136: [(141, 18), (251, 12), (241, 12), (232, 19), (258, 12)],
+    137: [(107, 3), (207, 9), (194, 7), (278, 6), (242, 13), (252, 13), (259, 13), (171, 8), (191, 8)],
+    138: [(118, 3), (223, 9), (203, 7), (258, 13), (251, 13), (241, 13), (232, 13), (170, 8), (190, 8),
+          (53, 0), (141, 0), (141, 19), (53, 19)],
+}
 
 # Finishing cells: wall joints and corners where walls meet, joints between
 # joined holders, and rare decoration on the compound ground.
@@ -289,7 +390,9 @@ def describe(s):
         first_target_row=32, last_target_row=281,
         special=special,
         rows={r: [int(x) for x in t.split()] for r, t in TELL.items()},
-        terrain={96: 49, 97: 53, 98: 48, 100: 1, 102: 8, 105: 3, 112: 66, 114: 48, 128: 49, 129: 53, 130: 48,
+        terrain={80: 628, 96: 49, 97: 53, 98: 48, 100: 1, 101: 95, 102: 8, 105: 3, 107: 8, 108: 5, 112: 66,
+                 114: 48, 115: 234, 116: 239, 117: 66, 118: 63, 119: 2, 120: 3, 121: 9, 122: 12, 128: 49,
+                 129: 53, 130: 48, 131: 118, 132: 119, 133: 27, 134: 26, 135: 4, 136: 6, 137: 10, 138: 14,
                  147: 4, 148: 4, 151: 4, 152: 4, 167: 13, 169: 5, 170: 5, 173: 4, 176: 21, 177: 22, 178: 22,
                  185: 5, 186: 5, 212: 13, 228: 5, 229: 5, 244: 5, 245: 5, 255: 1130},
         distinct_terrain=133,
