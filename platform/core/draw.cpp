@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "platform/core/core.h"
@@ -58,74 +59,17 @@ int storeImage(StoredImage&& image) {
     return static_cast<int>(images.size()) - 1;
 }
 
-// The largest side of an image the kit takes. The game's pictures are far
-// smaller; a header that claims more is damaged.
-constexpr long long MAX_IMAGE_SIDE = 8192;
-
-// False when a BMP's header claims more pixels than the file could hold. SDL
-// sets the pixels aside before it reads them, so a damaged header of a few
-// bytes could otherwise take gigabytes. Files that are no BMP at all are
-// left for SDL to refuse.
-bool bitmapSizeIsPlausible(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return true;
-    unsigned char head[34] = {};
-    const size_t got = std::fread(head, 1, sizeof head, file);
-    const long long fileSize = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
-    std::fclose(file);
-    if (got < 26 || head[0] != 'B' || head[1] != 'M' || fileSize < 0) return true;
-    auto u16 = [&](int at) { return static_cast<uint32_t>(head[at]) | static_cast<uint32_t>(head[at + 1]) << 8; };
-    auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
-    const long long pixelOffset = u32(10);
-    long long width, height;
-    uint32_t bits, compression = 0;
-    if (u32(14) == 12) {  // the old OS/2 header: 16-bit sizes, never compressed
-        width = u16(18);
-        height = u16(20);
-        bits = u16(24);
-    } else {
-        if (got < 34) return true;
-        width = static_cast<int32_t>(u32(18));
-        height = static_cast<int32_t>(u32(22));  // negative: rows stored top down
-        bits = u16(28);
-        compression = u32(30);
-    }
-    width = std::llabs(width);
-    height = std::llabs(height);
-    if (width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE) return false;
-    // Uncompressed rows (plain or with colour masks) must all be in the file;
-    // the last one may go without its padding.
-    const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
-    if (uncompressed && width > 0 && height > 0 && bits > 0) {
-        const long long rowBytes = (width * bits + 31) / 32 * 4;
-        const long long lastRow = (width * bits + 7) / 8;
-        if (pixelOffset + rowBytes * (height - 1) + lastRow > fileSize) return false;
-    }
-    return true;
-}
-
-// Reads a BMP into 0x00RRGGBB pixels; false when it cannot be read.
+// Reads a BMP into 0x00RRGGBB pixels; false, with a line for the player,
+// when it cannot be read or would not fit beside the images already held.
 bool readBitmap(const char* path, StoredImage& image) {
     if (path == nullptr) return false;
     std::string resolved = ResolveDataPath(path);
-    if (!bitmapSizeIsPlausible(resolved)) return false;
-    SDL_Surface* loaded = SDL_LoadBMP(resolved.c_str());
-    if (loaded == nullptr) return false;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (converted == nullptr) return false;
-    image.width = converted->w;
-    image.height = converted->h;
-    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
-    SDL_LockSurface(converted);
-    for (int y = 0; y < image.height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(converted->pixels) +
-                                                            static_cast<size_t>(y) * converted->pitch);
-        for (int x = 0; x < image.width; ++x) image.pixels[static_cast<size_t>(y) * image.width + x] = row[x] & 0x00FFFFFFu;
-    }
-    SDL_UnlockSurface(converted);
-    SDL_FreeSurface(converted);
-    return true;
+    long long pixelsLeft = CORE_IMAGE_PIXEL_BUDGET;
+    for (const StoredImage& held : images) pixelsLeft -= static_cast<long long>(held.width) * held.height;
+    const char* why = nullptr;
+    if (coreReadBitmap(resolved, pixelsLeft, image.width, image.height, image.pixels, &why)) return true;
+    coreReportLoadFailure(resolved, why);
+    return false;
 }
 
 bool validImage(int handle) { return handle >= 0 && handle < static_cast<int>(images.size()); }
@@ -167,7 +111,14 @@ int ClearDrawTarget() {
 
 int LoadImageFile(const char* path, int flags) {
     StoredImage image;
-    int handle = readBitmap(path, image) ? storeImage(std::move(image)) : -1;
+    int handle = -1;
+    if (readBitmap(path, image)) {
+        try {
+            handle = storeImage(std::move(image));
+        } catch (const std::bad_alloc&) {
+            coreReportLoadFailure(ResolveDataPath(path), "out of memory");
+        }
+    }
     coreLogCall(KitOp::LoadImageFile, handle, flags, 0, 0, 0, 0, 0, path);
     return handle;
 }
@@ -179,10 +130,14 @@ int LoadImageCells(const char* path, int count, int across, int down, int cellWi
         for (int i = 0; i < count; ++i) handles[i] = -1;
         StoredImage sheet;
         bool fits = across > 0 && down > 0 && cellWidth > 0 && cellHeight > 0 &&
-                    static_cast<long long>(across) * down >= count && readBitmap(path, sheet) &&
-                    static_cast<long long>(across) * cellWidth <= sheet.width &&
-                    static_cast<long long>(down) * cellHeight <= sheet.height;
-        if (fits) {
+                    static_cast<long long>(across) * down >= count && readBitmap(path, sheet);
+        if (fits && (static_cast<long long>(across) * cellWidth > sheet.width ||
+                     static_cast<long long>(down) * cellHeight > sheet.height)) {
+            coreReportLoadFailure(ResolveDataPath(path), "the picture is smaller than its cells");
+            fits = false;
+        }
+        const size_t held = images.size();
+        if (fits) try {
             for (int i = 0; i < count; ++i) {
                 int left = (i % across) * cellWidth;
                 int top = (i / across) * cellHeight;
@@ -197,6 +152,11 @@ int LoadImageCells(const char* path, int count, int across, int down, int cellWi
                 handles[i] = storeImage(std::move(cell));
             }
             result = 0;
+        } catch (const std::bad_alloc&) {
+            // Cells taken so far go again: the sheet loads whole or not at all.
+            images.resize(held);
+            for (int i = 0; i < count; ++i) handles[i] = -1;
+            coreReportLoadFailure(ResolveDataPath(path), "out of memory");
         }
     }
     coreLogCall(KitOp::LoadImageCells, result, count, across, down, cellWidth, cellHeight, flags, path);

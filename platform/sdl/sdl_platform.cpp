@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -91,6 +92,7 @@ bool takeSingleCopyLock() {
 void releaseSingleCopyLock() {
     if (kit.lockFd >= 0) close(kit.lockFd);
     kit.lockFd = -1;
+    coreReleaseDataFolder();
 }
 
 void audioCallback(void*, Uint8* stream, int length) {
@@ -277,6 +279,13 @@ std::string platformBaseFolder() {
     return base;
 }
 
+void platformReport(const std::string& line) {
+    // One write, so that lines from the sound decoders never interleave.
+    std::string text = std::string(program_invocation_short_name) + ": " + line + "\n";
+    ssize_t ignored = write(STDERR_FILENO, text.data(), text.size());
+    (void)ignored;
+}
+
 int SetLogFileOutput(int) { return 0; }  // the kit writes no log at all
 
 int SetWindowTitle(const char* title) {
@@ -302,6 +311,11 @@ int InitializeKit() {
     if (kit.initialised) return 0;
     kit.startupError.clear();
     if (!takeSingleCopyLock()) return failStartup("another copy of " + kit.title + " is already running");
+    // Two copies that share a Data folder would overwrite each other's files,
+    // whatever their environment: the guard on the folder itself holds that off.
+    if (coreGuardDataFolder() == DataFolderGuard::Busy)
+        return failStartup("another copy of " + kit.title + " is already running with the Data folder " +
+                           ResolveDataPath("Data"));
 
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -343,6 +357,8 @@ int InitializeKit() {
     coreSeedRandom(static_cast<uint32_t>(ms.count()));
     return 0;
 }
+
+int HoldsSingleCopyGuard() { return kit.initialised && coreDataFolderGuarded() ? 1 : 0; }
 
 const char* KitStartupError() { return kit.startupError.empty() ? nullptr : kit.startupError.c_str(); }
 
