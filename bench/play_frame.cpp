@@ -9,7 +9,7 @@
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "shell/game_context.h"
-#include "shell/input.h"
+#include "common/input.h"
 #include "shell/resources.h"
 #include "tests/support/fixture_files.h"
 

@@ -8,9 +8,9 @@
 #include "play/play_state.h"
 #include "play/scoring.h"
 #include "play/shots.h"
-#include "shell/digits.h"
-#include "shell/resources.h"
-#include "shell/shell_records.h"
+#include "common/digits.h"
+#include "common/resources.h"
+#include "common/records.h"
 
 namespace {
 

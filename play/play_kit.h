@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/kit.h"
-#include "shell/resources.h"
-#include "shell/shell_records.h"
+#include "common/resources.h"
+#include "common/records.h"
 
 // An explosion shows cell 0 for four frames and cells 1 to 7 for three each.
 constexpr int EXPLOSION_LAST_FRAME = 24;

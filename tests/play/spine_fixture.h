@@ -12,7 +12,7 @@
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "shell/game_context.h"
-#include "shell/input.h"
+#include "common/input.h"
 #include "play/audio.h"
 #include "play/play_math.h"
 #include "support/fixture_files.h"
