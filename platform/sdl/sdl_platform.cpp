@@ -2,14 +2,17 @@
 // input events, the clock and the single-copy lock. Drawing, images, sounds
 // and random numbers live in the shared core.
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -87,6 +90,39 @@ bool takeSingleCopyLock() {
     }
     kit.lockFd = fd;
     return true;
+}
+
+// Xlib ends the process with exit() when the connection to the display
+// breaks (the X server went away). exit() runs the static destructors, which
+// free the sounds while the audio thread still mixes them. The game instead
+// says what happened in one line and ends at once, destructors unrun; its
+// files are safe, since they are only written between frames on this very
+// thread, always through a temporary file and a rename.
+char lostDisplayLine[160];
+size_t lostDisplayLength = 0;
+
+int endOnLostDisplay(void*) {
+    ssize_t ignored = write(STDERR_FILENO, lostDisplayLine, lostDisplayLength);
+    (void)ignored;
+    _exit(1);
+}
+
+// The X library is the one SDL loaded; the game does not link it itself.
+void watchForLostDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (xlib == nullptr) return;
+    using IoErrorHandler = int (*)(void*);
+    using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
+    auto setHandler = reinterpret_cast<SetIoErrorHandler>(dlsym(xlib, "XSetIOErrorHandler"));
+    if (setHandler != nullptr) {
+        const int length = std::snprintf(lostDisplayLine, sizeof lostDisplayLine,
+                                          "%s: lost the connection to the display\n", program_invocation_short_name);
+        lostDisplayLength = length > 0 ? std::min<size_t>(static_cast<size_t>(length), sizeof lostDisplayLine - 1) : 0;
+        setHandler(endOnLostDisplay);
+    }
+    dlclose(xlib);  // SDL keeps the library loaded
 }
 
 void releaseSingleCopyLock() {
@@ -331,13 +367,14 @@ int InitializeKit() {
                                   KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT,
                                   SDL_WINDOW_SHOWN | (kit.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP));
     if (kit.window == nullptr) return failStartup(std::string("cannot open the window: ") + SDL_GetError());
+    setIcon();
+    watchForLostDisplay();
     createRenderer();
     if (kit.renderer == nullptr) return failStartup(std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_RenderSetLogicalSize(kit.renderer, KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT);
     kit.texture = SDL_CreateTexture(kit.renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
                                     KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT);
     if (kit.texture == nullptr) return failStartup(std::string("cannot draw in the window: ") + SDL_GetError());
-    setIcon();
 
     // Joypad and sound are welcome but not needed.
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0) openFirstJoystick();

@@ -9,6 +9,7 @@
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -358,6 +360,93 @@ TEST_F(ProgramFixture, TheSingleCopyLockNeverFollowsALink) {
     TearDownGame();
     EXPECT_FALSE(fs::exists(target));
     EXPECT_TRUE(fs::is_symlink(runtime / "Korvath.lock"));
+}
+
+// The lines of a text, without empty ones.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(ProgramFixture, LosingTheDisplayEndsTheGameWithOneLineAndAFailingStatus) {
+    startGameAndFindWindow();
+    waitForTitle();
+    expectStillRunning();
+    const std::optional<std::vector<uint8_t>> config = fixtures::readBytes(folder / "Data" / "Dat" / "Config.dat");
+    ASSERT_TRUE(config.has_value());
+    // The X server goes away while the title music plays.
+    XCloseDisplay(x);
+    x = nullptr;
+    stopChild(xvfb);
+    xvfb = -1;
+    bool hung = false;
+    int status = waitForExit(game, 20s, &hung);
+    if (hung) stopChild(game);
+    game = -1;
+    const std::string log = readText(folder / "game.log");
+    ASSERT_FALSE(hung) << "the game went on without its display:\n" << log;
+    // An exit status, not a signal (a crash counts 128 and up here).
+    EXPECT_GT(status, 0) << log;
+    EXPECT_LT(status, 128) << log;
+    const std::vector<std::string> lines = linesOf(log);
+    ASSERT_EQ(lines.size(), 1u) << log;
+    EXPECT_NE(lines[0].find("display"), std::string::npos) << log;
+    EXPECT_EQ(fixtures::readBytes(folder / "Data" / "Dat" / "Config.dat"), config);
+}
+
+TEST_F(ProgramFixture, TwoCopiesSharingTheDataFolderAreRefusedWhateverTheirEnvironment) {
+    startGameAndFindWindow();
+    waitForTitle();
+    // The second copy has a runtime and a temporary folder of its own, and
+    // is started through a link to the game's folder.
+    const fs::path elsewhere = folder / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_directory_symlink(folder, folder.parent_path() / (folder.filename().string() + "-link"));
+    const fs::path linked = folder.parent_path() / (folder.filename().string() + "-link") / "korvath";
+    std::vector<std::string> env = programEnv();
+    for (std::string& e : env)
+        if (e.rfind("XDG_RUNTIME_DIR=", 0) == 0) e = "XDG_RUNTIME_DIR=" + elsewhere.string();
+    env.push_back("TMPDIR=" + elsewhere.string());
+    fs::path secondLog = folder / "second.log";
+    pid_t second = spawn({linked.string()}, env, "/", secondLog);
+    bool secondHung = false;
+    int secondStatus = waitForExit(second, 20s, &secondHung);
+    if (secondHung) stopChild(second);
+    fs::remove(folder.parent_path() / (folder.filename().string() + "-link"));
+    EXPECT_FALSE(secondHung);
+    EXPECT_NE(secondStatus, 0);
+    const std::string text = readText(secondLog);
+    EXPECT_NE(text.find("already running"), std::string::npos) << text;
+    EXPECT_NE(text.find("Data"), std::string::npos) << text;
+    expectStillRunning();
+    requestClose();
+    EXPECT_EQ(gameStatus(20s), 0) << readText(folder / "game.log");
+}
+
+TEST_F(ProgramFixture, MissingDataIsReportedFileByFileAndTheGameStillRuns) {
+    // Neither pictures nor sounds, and a named pipe for the button file.
+    for (const char* sub : {"Graphic", "Sound", "Music"}) fs::remove(folder / "Data" / sub);
+    ASSERT_EQ(mkfifo((folder / "Data" / "Dat" / "Config.dat").c_str(), 0600), 0);
+    startGameAndFindWindow();
+    // The game runs its loop: the close request is answered.
+    requestClose();
+    EXPECT_EQ(gameStatus(20s), 0) << readText(folder / "game.log");
+    const std::vector<std::string> lines = linesOf(readText(folder / "game.log"));
+    int pictures = 0, sounds = 0, config = 0;
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.rfind("korvath: cannot load " + (folder / "Data").string() + "/", 0), 0u) << line;
+        pictures += line.find("/Data/Graphic/") != std::string::npos && line.find("no such file") != std::string::npos;
+        sounds += (line.find("/Data/Sound/") != std::string::npos || line.find("/Data/Music/") != std::string::npos) &&
+                  line.find("no such file") != std::string::npos;
+        config += line.find("Config.dat: not a regular file") != std::string::npos;
+    }
+    EXPECT_GT(pictures, 30);
+    EXPECT_GT(sounds, 15);
+    EXPECT_EQ(config, 1);
+    EXPECT_EQ(static_cast<int>(lines.size()), pictures + sounds + config);
 }
 
 TEST_F(ProgramFixture, WithoutADisplayItSaysWhyAndFails) {
