@@ -34,7 +34,7 @@ struct StageFigures {
     int lastTargetRow;
     std::vector<Cell> special;
     std::vector<SampleRow> rows;
-    int distinctTerrain;
+    int distinctTerrain;  // -1: not checked
     std::map<int, int> terrain;
     std::vector<Region> regions;
     int worth;        // points of every scoring target together
@@ -51,6 +51,15 @@ std::vector<Cell> cellsOf(int code, std::initializer_list<std::pair<int, int>> c
     return out;
 }
 
+// Cells of one code given row by row: {row, {columns}}.
+std::vector<Cell> byRow(int code, std::initializer_list<std::pair<int, std::vector<int>>> rows) {
+    std::vector<Cell> out;
+    for (const auto& [row, columns] : rows) {
+        for (int column : columns) out.push_back({row, column, code});
+    }
+    return out;
+}
+
 std::vector<Cell> joined(std::initializer_list<std::vector<Cell>> parts) {
     std::vector<Cell> out;
     for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
@@ -58,6 +67,27 @@ std::vector<Cell> joined(std::initializer_list<std::vector<Cell>> parts) {
 }
 
 const StageFigures STAGES[] = {
+    {13,
+     {{1, 324}, {6, 228}, {16, 15}, {23, 87}, {37, 36}, {48, 10}, {61, 4}, {56, 1}},
+     700, 828, 17, 281,
+     joined({cellsOf(61, {{39, 15}, {97, 13}, {133, 9}, {254, 14}}), cellsOf(56, {{179, 0}}),
+             cellsOf(48, {{39, 1}, {39, 18}, {82, 6}, {82, 13}, {170, 7}, {170, 12}, {220, 1}, {220, 18},
+                          {268, 6}, {268, 13}}),
+             byRow(37, {{28, {5, 9, 13}}, {62, {5, 13}}, {83, {5, 13}}, {111, {9}}, {115, {3, 15}}, {128, {7}},
+                        {154, {0, 18}}, {166, {3, 9, 15}}, {169, {4, 14}}, {172, {5, 13}}, {175, {6, 9, 12}},
+                        {183, {9}}, {205, {0, 18}}, {208, {0, 18}}, {225, {9}}, {230, {9}}, {232, {2, 16}},
+                        {235, {9}}, {256, {9}}, {257, {7, 11}}}),
+             byRow(16, {{82, {4, 14}}, {89, {4, 6, 8, 10, 12, 14}}, {130, {8}}, {133, {10}}, {136, {11}},
+                        {139, {7}}, {256, {7, 11}}, {258, {9}}})}),
+     {{17, {68, 124, 23, 126, 68, 245, 247, 255, 255, 255, 255, 255, 255, 246, 244, 68, 124, 23, 126, 68}},
+      {39, {23, 48, 23, 23, 68, 23, 126, 126, 84, 240, 241, 84, 124, 124, 23, 61, 23, 23, 48, 23}},
+      {133, {68, 208, 68, 240, 241, 160, 161, 161, 6, 61, 16, 17, 68, 161, 162, 240, 241, 68, 208, 68}},
+      {197, std::vector<int>(MAP_COLUMNS, 1)},
+      {257, {208, 108, 109, 110, 68, 84, 124, 37, 38, 39, 40, 37, 38, 126, 84, 68, 108, 109, 110, 208}}},
+     -1,
+     {{65, 300}, {84, 333}, {108, 62}, {109, 122}, {110, 62}, {140, 62}, {141, 122}, {142, 62}, {144, 18}, {145, 9}, {146, 18}, {147, 3}, {148, 12}, {149, 12}, {158, 1}, {159, 1}, {160, 27}, {161, 66}, {162, 25}, {163, 1}, {164, 9}, {165, 12}, {174, 1}, {175, 1}, {176, 16}, {177, 12}, {178, 18}, {179, 2}, {180, 1}, {181, 1}, {183, 1}, {185, 1}, {186, 1}, {192, 2}, {194, 1}, {196, 1}, {198, 1}, {200, 1}, {202, 1}, {208, 360}, {210, 10}, {211, 2}, {214, 2}, {215, 2}, {226, 6}, {227, 6}, {229, 60}, {242, 18}, {243, 18}, {244, 55}, {255, 924}},
+     {},
+     163000, 100000},
     {14,
      {{1, 34}, {2, 3278}, {6, 56}, {10, 331}, {20, 275}, {25, 16}, {45, 10}, {54, 5}},
      4000, 4384, 28, 283,
@@ -101,6 +131,32 @@ const StageFigures STAGES[] = {
       {64, 36}},
      {},
      16100, 100000},
+    {16,
+     {{46, 10}, {52, 4}, {62, 100}},
+     110, 114, 32, 281,
+     joined({cellsOf(52, {{77, 17}, {103, 13}, {228, 12}, {262, 10}}),
+             cellsOf(46, {{65, 2}, {73, 17}, {103, 6}, {103, 17}, {145, 7}, {166, 2}, {174, 17}, {228, 2},
+                          {228, 17}, {279, 10}}),
+             byRow(62, {{32, {8, 10, 12}}, {34, {8, 10, 12}}, {36, {8, 10, 12}}, {38, {8, 10, 12}},
+                        {40, {8, 10, 12}}, {41, {2}}, {44, {17}}, {46, {5}}, {49, {14}}, {57, {2, 6, 13, 17}},
+                        {61, {2, 17}}, {65, {17}}, {69, {6, 13}}, {73, {13}}, {77, {6}}, {81, {2, 17}},
+                        {89, {2, 16}}, {90, {8, 10}}, {95, {2, 16}}, {103, {2}}, {110, {6, 9, 10, 13}},
+                        {116, {6, 7, 12, 13}}, {123, {5, 6, 13, 14}}, {125, {4, 7, 12, 15}}, {131, {11}},
+                        {132, {3}}, {136, {7}}, {139, {15}}, {145, {12}}, {153, {2, 5, 14, 17}},
+                        {156, {2, 5, 14, 17}}, {166, {7, 17}}, {175, {4}}, {178, {17}}, {185, {4}}, {187, {17}},
+                        {198, {10, 12, 14}}, {200, {5}}, {204, {17}}, {217, {13, 15}}, {219, {13, 15}},
+                        {228, {7}}, {235, {6}}, {237, {6}}, {239, {1, 11}}, {245, {4, 8}}, {247, {6}},
+                        {249, {4, 8}}, {255, {8, 10}}, {270, {0, 2, 4}}, {281, {2, 17}}})}),
+     {{32, {99, 99, 99, 99, 99, 99, 176, 177, 62, 175, 62, 175, 62, 178, 179, 99, 99, 99, 99, 99}},
+      {34, {99, 99, 204, 190, 190, 190, 190, 235, 62, 207, 62, 207, 62, 236, 190, 190, 190, 205, 99, 99}},
+      {57, {80, 112, 62, 114, 80, 112, 62, 114, 80, 64, 64, 80, 112, 62, 114, 80, 112, 62, 114, 80}},
+      {110, {101, 255, 255, 132, 176, 177, 62, 149, 207, 62, 62, 207, 150, 62, 178, 179, 131, 255, 255, 101}}},
+     -1,
+     // The open background, the start wall and the rings of the yards.
+     {{255, 1130}, {102, 8}, {105, 3}, {100, 1}, {96, 49}, {97, 53}, {98, 48}, {112, 66}, {114, 48},
+      {128, 49}, {129, 53}, {130, 48}},
+     {},
+     301000, 1000000},
 };
 
 class FinalStagesFigures : public ::testing::TestWithParam<StageFigures> {};
@@ -148,7 +204,9 @@ TEST_P(FinalStagesFigures, TerrainCodesAndTheirCells) {
         ++distinct;
         terrainCells += cells;
     }
-    EXPECT_EQ(distinct, f.distinctTerrain);
+    if (f.distinctTerrain >= 0) {
+        EXPECT_EQ(distinct, f.distinctTerrain);
+    }
     EXPECT_EQ(terrainCells, MAP_ROWS * MAP_COLUMNS - f.targetCells);
     for (const auto& [code, cells] : f.terrain) {
         EXPECT_EQ(counts.count(code) ? counts.at(code) : 0, cells) << "code " << code;
@@ -185,7 +243,7 @@ TEST_P(FinalStagesContinuity, FirstScreenRepeatsTheLastScreenOfTheStageBefore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, FinalStagesContinuity, ::testing::Values(15),
+INSTANTIATE_TEST_SUITE_P(Stages, FinalStagesContinuity, ::testing::Values(13, 14, 15, 16),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Stage" + std::to_string(info.param - 1) + "To" + std::to_string(info.param);
                          });
@@ -231,6 +289,47 @@ TEST(BossRushMap, StopScreensShowNoTargetButTheSeventh) {
         EXPECT_EQ(carriers, stop < 10 ? 2 : 0) << "stretch before stop " << stop;
         previousTop = rows.front();
     }
+}
+
+
+// Stage 13: every row is its own mirror image, left and right variants
+// exchanged, but at the three panels without a twin and inside the islands
+// of rows 95-106 and 124-141.
+int mirroredCode(int code) {
+    static const std::map<int, int> swaps = [] {
+        std::map<int, int> m;
+        const int pairs[][2] = {{240, 241}, {245, 244}, {247, 246}, {229, 228}, {231, 230}, {242, 243},
+                                {108, 110}, {124, 126}, {140, 142}, {144, 146}, {148, 149}, {160, 162},
+                                {164, 165}, {176, 178}, {174, 175}, {158, 159}, {16, 17}, {37, 38}, {39, 40}};
+        for (const auto& p : pairs) {
+            m[p[0]] = p[1];
+            m[p[1]] = p[0];
+        }
+        return m;
+    }();
+    const auto it = swaps.find(code);
+    return it == swaps.end() ? code : it->second;
+}
+
+TEST(Stage13Map, RowsAreTheirOwnMirrorImages) {
+    const maps::BuiltGrid& grid = builtGrid(13);
+    auto exempt = [](int row, int column) {
+        if (row >= 95 && row <= 106 && column >= 3 && column <= 16) return true;
+        if (row >= 124 && row <= 141 && column >= 7 && column <= 12) return true;
+        return (row == 39 && (column == 4 || column == 15)) || (row == 179 && (column == 0 || column == 19)) ||
+               (row == 254 && (column == 5 || column == 14));
+    };
+    for (int row = 0; row < MAP_ROWS; ++row) {
+        for (int column = 0; column < MAP_COLUMNS / 2; ++column) {
+            if (exempt(row, column) || exempt(row, MAP_COLUMNS - 1 - column)) continue;
+            EXPECT_EQ(mirroredCode(grid.cells[row][column]), grid.cells[row][MAP_COLUMNS - 1 - column])
+                << "row " << row << ", column " << column;
+        }
+    }
+    // The panels' own twins.
+    EXPECT_EQ(grid.cells[39][4], 68);
+    EXPECT_EQ(grid.cells[179][19], 68);
+    EXPECT_EQ(grid.cells[254][5], 84);
 }
 
 class FinalStagesPlay : public maps::StagePlayTest, public ::testing::WithParamInterface<StageFigures> {};
