@@ -1,0 +1,174 @@
+// Stages 9 to 12: every figure of their grids, built through the real
+// builders; the scenery running on unbroken from each stage into the next;
+// and how a loaded stage plays its targets.
+#include "map_support.h"
+
+#include <algorithm>
+
+namespace {
+
+using maps::builtGrid;
+
+struct Cell {
+    int row, column, code;
+};
+
+struct SampleRow {
+    int row;
+    std::vector<int> codes;
+};
+
+struct StageFigures {
+    int stage;
+    std::map<int, int> counts;  // pairs by even code, buildings by top-left code
+    int scoring;
+    int targetCells;
+    int firstTargetRow;
+    int lastTargetRow;
+    std::vector<Cell> special;
+    std::vector<SampleRow> rows;
+    std::map<int, int> terrain;  // every terrain code of the grid with its cells
+    // Columns of row 285 where a structure reaching down from above stands
+    // instead of the previous stage's row 0.
+    std::vector<int> ownCellsOfFirstRow;
+};
+
+std::string name(const ::testing::TestParamInfo<StageFigures>& info) {
+    return "Stage" + std::to_string(info.param.stage);
+}
+
+const StageFigures STAGES[] = {
+    {11,
+     {{1, 424}, {2, 423}, {3, 424}, {4, 345}, {6, 84}, {7, 84}, {8, 84}, {9, 318}, {12, 20}, {14, 30},
+      {16, 20}, {18, 20}, {22, 1}, {24, 1}, {29, 3}, {33, 3}, {37, 3}, {41, 3}, {46, 3}, {47, 2}, {48, 3},
+      {49, 2}, {52, 5}},
+     2300, 2431, 31, 273,
+     {{39, 9, 52}, {72, 19, 52}, {164, 19, 52}, {202, 10, 52}, {226, 0, 52},
+      {142, 3, 46}, {145, 6, 48}, {200, 7, 46}, {200, 12, 49}, {205, 7, 47}, {205, 12, 48},
+      {216, 2, 46}, {216, 17, 49}, {237, 2, 47}, {237, 17, 48},
+      {35, 5, 29}, {35, 13, 41}, {43, 5, 33}, {43, 13, 37}, {188, 15, 29}, {190, 13, 33},
+      {190, 17, 41}, {192, 15, 37}, {222, 5, 29}, {222, 13, 41}, {230, 5, 33}, {230, 13, 37},
+      {142, 6, 24}, {145, 3, 22}},
+     {{35, {64, 2, 1, 1, 6, 29, 30, 6, 1, 1, 4, 4, 9, 41, 42, 9, 4, 4, 4, 64}},
+      {135, {64, 18, 19, 18, 19, 18, 19, 18, 19, 16, 17, 12, 13, 12, 13, 12, 13, 12, 13, 64}},
+      {142, {1, 1, 115, 46, 117, 124, 24, 126, 4, 4, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64}},
+      {222, {64, 64, 6, 6, 115, 29, 30, 117, 6, 6, 9, 9, 124, 41, 42, 126, 9, 9, 64, 64}}},
+     // Open ground, the far-end surround, the start field and sides, the
+     // outline, and four ring blocks each standing three times (corners 3
+     // cells, sides 4).
+     {{64, 2609}, {66, 380}, {67, 182}, {80, 78}, {83, 208},
+      {99, 3}, {100, 4}, {101, 3}, {115, 4}, {117, 4}, {131, 3}, {132, 4}, {133, 3},
+      {102, 3}, {103, 4}, {104, 3}, {118, 4}, {120, 4}, {134, 3}, {135, 4}, {136, 3},
+      {105, 3}, {106, 4}, {107, 3}, {121, 4}, {123, 4}, {137, 3}, {138, 4}, {139, 3},
+      {108, 3}, {109, 4}, {110, 3}, {124, 4}, {126, 4}, {140, 3}, {141, 4}, {142, 3}},
+     {}},
+    {12,
+     {{0, 208}, {5, 178}, {18, 31}, {24, 30}, {41, 37}, {49, 116}, {54, 4}, {59, 1}},
+     600, 747, 33, 282,
+     {{33, 0, 59}, {64, 18, 54}, {101, 10, 54}, {176, 2, 54}, {226, 19, 54},
+      {56, 6, 41}, {62, 6, 41}, {68, 6, 41}, {74, 6, 41},
+      {43, 9, 24}, {58, 15, 24}, {76, 15, 24}, {158, 10, 24}, {179, 6, 24}, {179, 13, 24},
+      {220, 3, 24}, {220, 14, 24}, {237, 4, 24}, {237, 15, 24}, {251, 4, 24}, {251, 15, 24},
+      {68, 14, 24}, {68, 15, 24}},
+     {{64, {0, 0, 66, 82, 118, 134, 135, 135, 136, 120, 82, 118, 102, 103, 103, 103, 103, 104, 54, 120}},
+      {137, {118, 118, 118, 41, 42, 49, 49, 49, 49, 49, 49, 49, 49, 49, 49, 41, 42, 120, 120, 120}},
+      {200, {118, 118, 118, 118, 118, 41, 42, 49, 49, 41, 42, 49, 49, 41, 42, 120, 120, 120, 120, 120}}},
+     {{64, 130}, {66, 1621}, {82, 478}, {102, 80}, {103, 551}, {104, 82}, {118, 489}, {120, 487},
+      {134, 80}, {135, 553}, {136, 80}, {155, 2}, {225, 20}, {255, 600}},
+     {}},
+};
+
+class Stages09To12Figures : public ::testing::TestWithParam<StageFigures> {};
+
+TEST_P(Stages09To12Figures, TargetsByCodeAndTheirTotals) {
+    const StageFigures& f = GetParam();
+    const maps::BuiltGrid& grid = builtGrid(f.stage);
+    EXPECT_EQ(maps::unitCounts(grid), f.counts);
+    EXPECT_EQ(maps::scoringTargets(grid), f.scoring);
+    EXPECT_EQ(f.scoring, DESTROY_ALL_TOTALS[f.stage - 1]);
+    EXPECT_EQ(maps::targetCells(grid), f.targetCells);
+}
+
+TEST_P(Stages09To12Figures, TargetsStayClearOfTheFirstAndLastScreens) {
+    const StageFigures& f = GetParam();
+    const std::vector<int> rows = maps::targetRows(builtGrid(f.stage));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), f.firstTargetRow);
+    EXPECT_EQ(rows.back(), f.lastTargetRow);
+    EXPECT_GE(rows.front(), 17);
+    EXPECT_LE(rows.back(), 283);
+}
+
+TEST_P(Stages09To12Figures, SpecialCellsAndSampleRowsStandWhereTheyBelong) {
+    const StageFigures& f = GetParam();
+    const maps::BuiltGrid& grid = builtGrid(f.stage);
+    for (const Cell& cell : f.special) {
+        EXPECT_EQ(grid.cells[cell.row][cell.column], cell.code) << "at " << cell.row << ", " << cell.column;
+    }
+    for (const SampleRow& sample : f.rows) {
+        const std::vector<int> got(grid.cells[sample.row], grid.cells[sample.row] + MAP_COLUMNS);
+        EXPECT_EQ(got, sample.codes) << "row " << sample.row;
+    }
+}
+
+TEST_P(Stages09To12Figures, TerrainCodesAndTheirCells) {
+    const StageFigures& f = GetParam();
+    std::map<int, int> terrain;
+    for (const auto& [code, cells] : maps::codeCounts(builtGrid(f.stage))) {
+        if (code >= TILE_TERRAIN_FIRST) terrain[code] = cells;
+    }
+    EXPECT_EQ(terrain, f.terrain);
+}
+
+TEST_P(Stages09To12Figures, GridKeepsEveryRule) {
+    EXPECT_EQ(maps::ruleFaults(builtGrid(GetParam().stage)), std::vector<std::string>{});
+}
+
+// The first screen of a stage shows what the last screen of the stage before
+// showed: rows 286-299 repeat its rows 1-14, and row 285 its row 0 but where
+// a structure of the new stage reaches down into it.
+TEST_P(Stages09To12Figures, FirstScreenContinuesThePreviousStage) {
+    const StageFigures& f = GetParam();
+    const maps::BuiltGrid& grid = builtGrid(f.stage);
+    const maps::BuiltGrid& before = builtGrid(f.stage - 1);
+    for (int row = 1; row <= 14; ++row) {
+        for (int column = 0; column < MAP_COLUMNS; ++column) {
+            EXPECT_EQ(grid.cells[285 + row][column], before.cells[row][column])
+                << "row " << 285 + row << ", column " << column;
+        }
+    }
+    for (int column = 0; column < MAP_COLUMNS; ++column) {
+        const bool own = std::find(f.ownCellsOfFirstRow.begin(), f.ownCellsOfFirstRow.end(), column) !=
+                         f.ownCellsOfFirstRow.end();
+        if (own) {
+            EXPECT_NE(grid.cells[285][column], before.cells[0][column]) << "column " << column;
+        } else {
+            EXPECT_EQ(grid.cells[285][column], before.cells[0][column]) << "column " << column;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, Stages09To12Figures, ::testing::ValuesIn(STAGES), name);
+
+class Stages09To12Play : public maps::StagePlayTest, public ::testing::WithParamInterface<StageFigures> {};
+
+TEST_P(Stages09To12Play, LoadMakesOneRecordForEveryTargetCell) {
+    const StageFigures& f = GetParam();
+    loadStageNumber(f.stage);
+    EXPECT_EQ(activeRecords(), f.targetCells);
+    EXPECT_EQ(target(0).row, f.firstTargetRow);
+    EXPECT_EQ(target(f.targetCells - 1).row, f.lastTargetRow);
+}
+
+TEST_P(Stages09To12Play, DestroyingEveryScoringTargetPaysTheBonusOnce) {
+    const StageFigures& f = GetParam();
+    loadStageNumber(f.stage);
+    const BonusWatch watch = destroyEveryScoringTarget();
+    EXPECT_EQ(watch.destroyed, f.scoring);
+    EXPECT_EQ(play->destroyedCount, f.scoring);
+    EXPECT_EQ(watch.paidAtCounts, std::vector<int>{DESTROY_ALL_TOTALS[f.stage - 1]});
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, Stages09To12Play, ::testing::ValuesIn(STAGES), name);
+
+}  // namespace
