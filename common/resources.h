@@ -37,6 +37,7 @@ constexpr int SOUND_SHOT = 0;
 constexpr int SOUND_LARGE_EXPLOSION = 1;
 constexpr int SOUND_SMALL_EXPLOSION = 2;
 constexpr int SOUND_HIT = 3;  // a hit that does not destroy, or the barrier lost
+constexpr int SOUND_FORMATION_BONUS = 4;  // a wave shot down to the last member
 constexpr int SOUND_BONUS_PAID = 5;
 constexpr int SOUND_POWER_UP = 6;
 constexpr int SOUND_EXTRA_LIFE = 7;

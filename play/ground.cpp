@@ -89,18 +89,6 @@ TargetKind targetKind(int code) {
     return {30, 3000, 16};                  // heavy
 }
 
-void raiseBurstGauge(PlayState* play, int amount) {
-    play->burstGauge += amount;
-    if (play->burstGauge > BURST_GAUGE_FULL) {
-        play->burstGauge = BURST_GAUGE_FULL;
-    }
-}
-
-// Gauge that does not fill while a burst runs.
-void raiseGaugeUnlessBurst(PlayState* play, int amount) {
-    raiseBurstGauge(play, play->burstActive == 0 ? amount : 0);
-}
-
 // The first record in index order that belongs to cell (row, column), or -1.
 // Records are made in row-major order of their cells, one per cell, so the
 // neighbouring record is nearly always the one; `hint` is tried first.

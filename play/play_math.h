@@ -16,6 +16,15 @@ inline float cosRounded(float angle) {
     return static_cast<float>(std::cos(static_cast<double>(angle)));
 }
 
+// The heading from (x, y) toward (targetX, targetY), measured with y pointing
+// up (0 right, pi/2 up): the differences are 32-bit floats, the angle comes
+// from the C library's double atan2 and is kept as a 32-bit float.
+inline float aimHeading(float x, float y, float targetX, float targetY) {
+    const float dy = -(targetY - y);
+    const float dx = targetX - x;
+    return static_cast<float>(std::atan2(static_cast<double>(dy), static_cast<double>(dx)));
+}
+
 // Truncation toward zero. Values beyond the int range (never met on the play
 // field) are held at its ends instead of being undefined.
 inline int truncateToInt(float value) {
