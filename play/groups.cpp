@@ -391,7 +391,12 @@ void hitGroupMembers(EnemyGroups* groups, PlayState* play, PlayerShots* shots,
         EnemyGroup& group = groups->groups[g];
         for (EnemyGroupMember& member : group.members) {
             for (PlayerShot& shot : shots->shots) {
-                if (!circlesTouch(member.x, member.y, member.radius, shot.x, shot.y, shot.radius)) {
+                // A difference of at least the sum of the radii across
+                // truncates to at least that sum: no contact, whatever dy.
+                const float reach = static_cast<float>(member.radius + shot.radius);
+                const float dx = member.x - shot.x;
+                if (dx >= reach || dx <= -reach ||
+                    !circlesTouch(member.x, member.y, member.radius, shot.x, shot.y, shot.radius)) {
                     continue;
                 }
                 shootDown(&group, &member, play, sounds);

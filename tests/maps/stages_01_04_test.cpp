@@ -39,7 +39,18 @@ struct StageFigures {
     std::map<int, int> terrain;
     std::vector<Region> regions;
     int ringedBuildings;  // buildings with twelve one-cell targets around them; -1 unchecked
+    int mirrorRows;       // rows whose targets mirror by kind; -1 unchecked
+    std::vector<Cell> cells;  // further cells that must hold a code
 };
+
+// Stage 4's city: buildings six abreast in six rows.
+std::vector<Cell> sixRowsOfSix() {
+    std::vector<Cell> cells;
+    for (int row : {80, 83, 86, 93, 96, 99}) {
+        for (int column : {1, 4, 7, 11, 14, 17}) cells.push_back({row, column, 33});
+    }
+    return cells;
+}
 
 std::string name(const ::testing::TestParamInfo<StageFigures>& info) {
     return "Stage" + std::to_string(info.param.stage);
@@ -59,7 +70,43 @@ const StageFigures STAGES[] = {
      // four armoured targets.
      {{113, 2, 117, 6, {{41, 4}, {49, 1}, {1, 4}, {24, 4}}},
       {113, 13, 117, 17, {{41, 4}, {49, 1}, {1, 4}, {24, 4}}}},
-     11},
+     11, -1, {}},
+    {2,
+     {{4, 910}, {9, 145}, {16, 73}, {23, 139}, {37, 23}, {48, 10}, {54, 5}},
+     1300, 1447, 29, 285, 35, 281, 163,
+     {{39, 4, 54}, {81, 19, 54}, {154, 9, 54}, {181, 18, 54}, {257, 2, 54},
+      {39, 15, 48}, {52, 2, 48}, {52, 17, 48}, {99, 3, 48}, {99, 16, 48},
+      {181, 1, 48}, {188, 18, 48}, {196, 1, 48}, {226, 4, 48}, {244, 14, 48}},
+     {{39, {4, 9, 23, 82, 54, 82, 23, 9, 4, 82, 82, 4, 9, 23, 82, 48, 82, 23, 9, 4}},
+      {70, {66, 82, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 82, 66}}},
+     41, 66, {{66, 1251}, {82, 477}, {208, 254}, {255, 1544}},
+     // The solid block of light targets.
+     {{69, 2, 93, 17, {{4, 400}}}},
+     -1, -1, {}},
+    {3,
+     {{3, 639}, {8, 341}, {12, 199}, {21, 143}, {29, 18}, {46, 10}, {56, 4}, {61, 1}},
+     1350, 1608, 29, 284, 30, 281, 175,
+     {{30, 15, 56}, {98, 10, 61}, {154, 13, 56}, {223, 17, 56}, {273, 2, 56},
+      {33, 4, 46}, {33, 15, 46}, {83, 5, 46}, {83, 14, 46}, {195, 2, 46},
+      {195, 17, 46}, {223, 2, 46}, {241, 7, 46}, {259, 14, 46}, {277, 4, 46}},
+     {{167, {68, 124, 12, 13, 12, 13, 12, 13, 12, 13, 12, 13, 12, 13, 12, 13, 12, 13, 126, 68}},
+      {223, {84, 21, 46, 21, 84, 124, 124, 21, 126, 68, 68, 124, 21, 126, 126, 84, 21, 56, 21, 84}}},
+     29, 68, {{68, 1427}, {84, 371}, {208, 694}, {255, 1172}},
+     // The solid block of pairs, and the field of light targets and pairs.
+     {{167, 2, 173, 17, {{12, 56}}}, {121, 2, 148, 17, {{3, 232}, {12, 108}}}},
+     -1, -1, {}},
+    {4,
+     {{0, 257}, {5, 124}, {10, 47}, {14, 13}, {22, 55}, {33, 45}, {47, 9}, {53, 2}, {58, 3}},
+     550, 750, 30, 284, 32, 280, 162,
+     {{32, 15, 58}, {107, 4, 58}, {141, 6, 58}, {213, 1, 53}, {242, 18, 53},
+      {47, 18, 47}, {60, 3, 47}, {71, 4, 47}, {71, 15, 47}, {139, 11, 47},
+      {183, 8, 47}, {223, 1, 47}, {250, 18, 47}, {273, 10, 47}},
+     {{70, {0, 65, 115, 22, 22, 22, 117, 115, 33, 34, 10, 11, 117, 115, 22, 22, 22, 117, 65, 0}},
+      {80, {65, 33, 34, 81, 33, 34, 81, 33, 34, 81, 81, 33, 34, 81, 33, 34, 81, 33, 34, 65}}},
+     39, 65, {{65, 1363}, {81, 350}, {208, 66}, {255, 1796}},
+     // 36 of the 45 buildings stand in the city.
+     {{80, 0, 101, 19, {{33, 36}}}},
+     -1, 175, sixRowsOfSix()},
 };
 
 bool isOneCellTarget(int code) {
@@ -156,6 +203,12 @@ TEST_P(StageFiguresTest, WhatSetsTheStageApart) {
     }
     if (f.ringedBuildings >= 0) {
         EXPECT_EQ(ringedBuildings(grid), f.ringedBuildings);
+    }
+    if (f.mirrorRows >= 0) {
+        EXPECT_EQ(maps::mirrorRows(grid), f.mirrorRows);
+    }
+    for (const Cell& cell : f.cells) {
+        EXPECT_EQ(grid.cells[cell.row][cell.column], cell.code) << "at " << cell.row << ", " << cell.column;
     }
 }
 

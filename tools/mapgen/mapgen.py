@@ -182,13 +182,15 @@ def command_check(root, args):
 def command_show(root, args):
     builder = Builder(root)
     for n in stage_numbers(args.stages):
-        grid = builder.grid(n)
         print("stage %02d" % n)
-        print(mapkit.summary(grid))
         if has_description(n):
             stage, failures = built_and_checked(builder, n)
+            if stage is not None:
+                print(mapkit.summary(stage.grid))
             report(n, failures)
             print("%d failed checks" % len(failures))
+        else:
+            print(mapkit.summary(builder.committed(n)))
     return 0
 
 

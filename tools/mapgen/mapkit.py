@@ -95,8 +95,22 @@ WALL = {
     "nw": 230, "ne": 231, "sw": 246, "se": 247,
     "inw": 228, "ine": 229, "isw": 244, "ise": 245,
     "shaft_ns": 210, "shaft_ew": 211,
-    "inw+ine": 214, "isw+ise": 215,
+    "inw+ine": 214, "isw+ise": 215, "ine+ise": 242, "inw+isw": 243,
 }
+
+# Ring outlines drawn by `mass` (no 'inside' key: the inside is left as it
+# is): block sides and corners, and the concave corners of sheet rows 9 to 10
+# where an outline turns inward (block 2 has only its north-east one).
+def ring_rims(k):
+    b = RING_BLOCKS[k]
+    rims = {"nw": b[0], "n": b[1], "ne": b[2], "w": b[3], "e": b[5], "sw": b[6], "s": b[7], "se": b[8]}
+    rims.update({2: {"ine": 155},
+                 3: {"inw": 156, "ine": 157, "isw": 172, "ise": 173},
+                 4: {"ine": 158, "inw": 159, "ise": 174, "isw": 175}}.get(k, {}))
+    return rims
+
+
+RING_RIMS = [ring_rims(k) for k in range(5)]
 
 # Left/right variants that change places when a row is mirrored.
 MIRROR_SWAPS = [
@@ -156,6 +170,13 @@ class Rims:
 
 class MapError(Exception):
     pass
+
+
+def spans(*rectangles):
+    """The cells of a union of rectangles, each (top, bottom, left, right),
+    for `Stage.mass`."""
+    return {(r, c) for top, bottom, left, right in rectangles
+            for r in range(top, bottom + 1) for c in range(left, right + 1)}
 
 
 # ---------------------------------------------------------------------------
@@ -345,6 +366,8 @@ class Stage:
                     key = "inenw"
                 else:
                     key = "+".join(open_corners)
+            if key == "inside" and "inside" not in rims:
+                continue  # an outline: the inside keeps what it holds
             if key not in rims:
                 raise MapError("mass cell (%d, %d) needs a rim code for '%s'" % (r, c, key))
             self.put(r, c, rims[key])
@@ -352,6 +375,28 @@ class Stage:
     def land(self, top, left, bottom, right, rims=LAND):
         """A rectangular mass with its rims."""
         self.mass([(r, c) for r in range(top, bottom + 1) for c in range(left, right + 1)], rims)
+
+    def walled(self, top, left, bottom, right, rims=WALL, width=2, inside=None):
+        """A hollow mass: a band `width` cells wide around the rectangle, its
+        rims facing out and into the yard; the yard takes `inside` if given."""
+        cells = {(r, c) for r in range(top, bottom + 1) for c in range(left, right + 1)
+                 if r < top + width or r > bottom - width or c < left + width or c > right - width}
+        self.mass(cells, rims)
+        if inside is not None:
+            self.fill(top + width, left + width, bottom - width, right - width, inside)
+
+    def field(self, top, left, bottom, right, code):
+        """Targets of one code over a rectangle: one-cell codes in every
+        cell, a pair code as pairs across each row (an even width), a
+        building code as 2 x 2 blocks (even sides)."""
+        step_r = 2 if is_building_top_left(code) else 1
+        step_c = 2 if is_pair_left(code) or is_building_top_left(code) else 1
+        if (right - left + 1) % step_c or (bottom - top + 1) % step_r:
+            raise MapError("field (%d, %d)-(%d, %d) does not divide into code %d"
+                           % (top, left, bottom, right, code))
+        for r in range(top, bottom + 1, step_r):
+            for c in range(left, right + 1, step_c):
+                self.place([(r, c)], code)
 
     # -- ASCII art ---------------------------------------------------------
 

@@ -1,7 +1,7 @@
 # Stage 1: green islands adrift in space. A paved fortress at the far end,
 # grass islands with grass rims between, ringed buildings on every island,
 # twin framed clusters half way, and metal grating bridges across the gaps.
-from mapkit import LAND, WALL, RING_BLOCKS, Building, Pair, Rims, class_counts, unit_counts
+from mapkit import LAND, WALL, RING_BLOCKS, Building, class_counts, spans
 
 GRASS = 64
 PAVING = 80
@@ -185,12 +185,6 @@ def describe(s):
     pad(s, 263, 11)
     s.place([(r, c) for r in range(262, 280) for c in (2, 17)], STURDY)
     s.place([(279, 9), (279, 10)], STURDY)
-
-
-def spans(*rectangles):
-    """The cells of a union of rectangles (top, bottom, left, right)."""
-    return {(r, c) for top, bottom, left, right in rectangles
-            for r in range(top, bottom + 1) for c in range(left, right + 1)}
 
 
 def pad(s, row, column):
