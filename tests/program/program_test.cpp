@@ -286,9 +286,13 @@ TEST_F(ProgramFixture, WindowAppearsShowsFramesAndClosesCleanly) {
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
-    ASSERT_EQ(XGetWindowProperty(x, window, iconAtom, 0, 2 + 32 * 32, False, AnyPropertyType, &type, &format, &items,
-                                 &after, &data),
-              Success);
+    // The window can show before its icon property is set: wait for it.
+    for (int i = 0; i < 400 && data == nullptr; ++i) {
+        ASSERT_EQ(XGetWindowProperty(x, window, iconAtom, 0, 2 + 32 * 32, False, AnyPropertyType, &type, &format,
+                                     &items, &after, &data),
+                  Success);
+        if (data == nullptr) std::this_thread::sleep_for(25ms);
+    }
     ASSERT_NE(data, nullptr) << "no window icon";
     const auto* icon = reinterpret_cast<const unsigned long*>(data);
     ASSERT_EQ(items, 2u + 32 * 32);
