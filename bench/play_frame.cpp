@@ -9,7 +9,7 @@
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "shell/game_context.h"
-#include "shell/input.h"
+#include "common/input.h"
 #include "shell/resources.h"
 #include "tests/support/fixture_files.h"
 
@@ -48,9 +48,10 @@ void makeDataFolder(const fixtures::TempFolder& folder) {
     writeBmp(g + "DestroyBuildingBonus.bmp", 200, 24);
 }
 
-void BM_PlayFrameFiringLevel3(benchmark::State& state) {
+// The game with real pictures and sounds, the ship firing level-3 volleys
+// with the barrier up on the given difficulty.
+std::unique_ptr<GameContext> setUpFiringShip(const fixtures::TempFolder& folder, int difficulty) {
     HeadlessReset();
-    fixtures::TempFolder folder{"korvath-bench"};
     makeDataFolder(folder);
     HeadlessSetBaseFolder(folder.path.string());
     InitializeKit();
@@ -62,7 +63,7 @@ void BM_PlayFrameFiringLevel3(benchmark::State& state) {
     for (int& handle : game->soundTable.handles) {
         handle = sound;
     }
-    game->sceneControl = SceneControl{SCENE_PLAY, 2, 0};
+    game->sceneControl = SceneControl{SCENE_PLAY, difficulty, 0};
     game->buttonConfig = ButtonConfig{1, 3, 2};
     resetPlayRecords(game.get());
     PlayState& play = game->playState;
@@ -71,23 +72,29 @@ void BM_PlayFrameFiringLevel3(benchmark::State& state) {
     play.burstGauge = 60;
     play.entryFrames = 0;
     play.playerY = 408.0f;
-
     HeadlessReleaseAllKeys();
     HeadlessSetKey(KEY_ENTER, true);
-    auto runFrame = [&] {
-        // Keep the stretch of stage and the ship's safety fixed, so every
-        // measured frame is the same kind of frame.
-        play.stageFrame = 2000;
-        play.invincibleFrames = 100;
-        ReadKeyboardState(game->keyStateBuffer);
-        updateKeyHoldFrames(game->keyStateBuffer);
-        runPlayFrame(game.get());
-    };
+    return game;
+}
+
+// One frame as the main loop runs it. The stretch of stage and the ship's
+// safety stay fixed, so every measured frame is the same kind of frame.
+void runFiringFrame(GameContext* game) {
+    game->playState.stageFrame = 2000;
+    game->playState.invincibleFrames = 100;
+    ReadKeyboardState(game->keyStateBuffer);
+    updateKeyHoldFrames(game->keyStateBuffer);
+    runPlayFrame(game);
+}
+
+void BM_PlayFrameFiringLevel3(benchmark::State& state) {
+    fixtures::TempFolder folder{"korvath-bench"};
+    auto game = setUpFiringShip(folder, 2);
     for (int i = 0; i < 120; ++i) {
-        runFrame();  // the stage loads and the shots reach their steady number
+        runFiringFrame(game.get());  // the stage loads and the shots reach their steady number
     }
     for (auto _ : state) {
-        runFrame();
+        runFiringFrame(game.get());
         benchmark::ClobberMemory();
     }
     int shots = 0;
@@ -97,7 +104,82 @@ void BM_PlayFrameFiringLevel3(benchmark::State& state) {
     HeadlessReleaseAllKeys();
 }
 
+// The busiest field the play frame meets: all four groups with ten members
+// each in the air, every enemy bullet and every player shot in flight, the
+// ship firing level-3 volleys on hard with the HUD drawn. The field is put
+// back before every frame, so each measured frame does the same work.
+void BM_PlayFrameWorstFourGroupsFullPools(benchmark::State& state) {
+    fixtures::TempFolder folder{"korvath-bench"};
+    auto game = setUpFiringShip(folder, 3);
+    game->playState.stage = 13;
+    for (int i = 0; i < 120; ++i) {
+        runFiringFrame(game.get());  // the stage loads
+    }
+    EnemyGroups& groups = game->enemyGroups;
+    for (int g = 0; g < ENEMY_GROUP_COUNT; ++g) {
+        EnemyGroup& group = groups.groups[g];
+        group.launching = 0;
+        group.armed = 1;
+        group.kind = 4 + g;
+        group.relaunchDelay = 0;
+        for (int m = 0; m < GROUP_SIZE; ++m) {
+            EnemyGroupMember& member = group.members[m];
+            member = EnemyGroupMember{};
+            member.launched = 1;
+            member.kind = group.kind;
+            member.age = 40;
+            member.radius = 16;
+            member.score = 100;
+            member.x = 40.0f + 60.0f * m;
+            member.y = 40.0f + 50.0f * g;
+            member.explosionX = member.explosionY = -128.0f;
+        }
+    }
+    groups.groupFireTimer = 0;
+    for (int i = 0; i < MAX_ENEMY_BULLETS; ++i) {
+        EnemyBullet& bullet = game->enemyBullets.bullets[i];
+        clearEnemyBullet(&bullet);
+        bullet.active = 1;
+        bullet.radius = 8;
+        bullet.x = 20.0f + 9.0f * i;
+        bullet.y = 100.0f + 4.0f * (i % 16);
+        bullet.heading = -1.0f;
+    }
+    for (int i = 0; i < MAX_PLAYER_SHOTS; ++i) {
+        PlayerShot& shot = game->playerShots.shots[i];
+        clearPlayerShot(&shot);
+        shot.active = 1;
+        shot.radius = 4;
+        shot.direction = 1 + i % 5;
+        shot.x = 10.0f + 4.9f * i;
+        shot.y = 60.0f + 3.0f * (i % 100);
+    }
+    const EnemyGroups groupsAtStart = groups;
+    const EnemyBullets bulletsAtStart = game->enemyBullets;
+    const PlayerShots shotsAtStart = game->playerShots;
+    for (auto _ : state) {
+        groups = groupsAtStart;
+        game->enemyBullets = bulletsAtStart;
+        game->playerShots = shotsAtStart;
+        runFiringFrame(game.get());
+        benchmark::ClobberMemory();
+    }
+    int flying = 0;
+    for (const EnemyGroup& group : groups.groups) {
+        for (const EnemyGroupMember& member : group.members) flying += member.gone == 0;
+    }
+    int bullets = 0;
+    for (const EnemyBullet& bullet : game->enemyBullets.bullets) bullets += bullet.active;
+    state.counters["membersAfterFrame"] = flying;
+    state.counters["bulletsAfterFrame"] = bullets;
+    HeadlessReleaseAllKeys();
+}
+
 BENCHMARK(BM_PlayFrameFiringLevel3)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlayFrameWorstFourGroupsFullPools)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

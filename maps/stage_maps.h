@@ -2,7 +2,7 @@
 // stage's 6000 tile codes, the same every call, and touches nothing else.
 #pragma once
 
-#include "play/ground.h"
+#include "common/tile_grid.h"
 
 void buildStageMap01(int grid[MAP_ROWS][MAP_COLUMNS]);
 void buildStageMap02(int grid[MAP_ROWS][MAP_COLUMNS]);

@@ -4,8 +4,8 @@
 #include "play/bosses.h"
 #include "play/play_kit.h"
 #include "play/play_state.h"
-#include "shell/resources.h"
-#include "shell/shell_records.h"
+#include "common/resources.h"
+#include "common/records.h"
 
 namespace {
 

@@ -27,6 +27,11 @@ struct EnemyGroups;
 struct PlayState;
 struct SceneControl;
 
-void fireEnemyBullets(BossState* boss, EnemyGroups* groups, EnemyBullets* bullets, PlayState* play, const SceneControl* scene);
+// The groups' shared rhythm and every live boss part fire aimed bullets.
+void fireEnemyBullets(BossState* boss, EnemyGroups* groups, EnemyBullets* bullets, PlayState* play,
+                      const SceneControl* scene);
+// One bullet from a random enabled muzzle of boss part `slot`; a part without
+// one, or a full pool, fires nothing and keeps its fire timer.
+void fireBossGun(EnemyBullets* bullets, BossState* boss, const PlayState* play, int slot);
 void moveEnemyBullets(EnemyBullets* bullets);
 void drawEnemyBullets(EnemyBullets* bullets);

@@ -8,9 +8,9 @@
 #include "play/play_state.h"
 #include "play/scoring.h"
 #include "play/shots.h"
-#include "shell/digits.h"
-#include "shell/resources.h"
-#include "shell/shell_records.h"
+#include "common/digits.h"
+#include "common/resources.h"
+#include "common/records.h"
 
 namespace {
 
@@ -87,18 +87,6 @@ TargetKind targetKind(int code) {
     if (code == TILE_TURNED_PANEL) return {10, 0, 16};
     if (code <= 61) return {1, 0, 16};      // panel: its first hit turns it
     return {30, 3000, 16};                  // heavy
-}
-
-void raiseBurstGauge(PlayState* play, int amount) {
-    play->burstGauge += amount;
-    if (play->burstGauge > BURST_GAUGE_FULL) {
-        play->burstGauge = BURST_GAUGE_FULL;
-    }
-}
-
-// Gauge that does not fill while a burst runs.
-void raiseGaugeUnlessBurst(PlayState* play, int amount) {
-    raiseBurstGauge(play, play->burstActive == 0 ? amount : 0);
 }
 
 // The first record in index order that belongs to cell (row, column), or -1.

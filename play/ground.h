@@ -1,21 +1,10 @@
 // The stage's ground: the tile grid, the ground targets and the stars.
 #pragma once
 
-constexpr int MAP_ROWS = 300;
-constexpr int MAP_COLUMNS = 20;
-constexpr int TILE_SIZE = 32;
+#include "common/tile_grid.h"
+
 constexpr int MAX_STARS = 16;
 constexpr int MAX_GROUND_TARGETS = 5120;
-
-constexpr int TILE_TURNED_PANEL = 51;
-constexpr int TILE_PANEL_FIRST = 52;
-constexpr int TILE_HEAVY_TARGET = 62;
-constexpr int TILE_HEAVY_WRECK = 63;
-constexpr int TILE_TERRAIN_FIRST = 64;
-constexpr int TILE_WRECK = 69;
-constexpr int TILE_WRECK_PAIR_LEFT = 70;
-constexpr int TILE_WRECK_PAIR_RIGHT = 71;
-constexpr int TILE_WRECK_BUILDING_TOP_LEFT = 72;
 
 // Destroyed scoring targets at which each stage (1 to 16) pays its
 // destroy-all bonus.

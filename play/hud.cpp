@@ -4,9 +4,9 @@
 #include "play/play_kit.h"
 #include "play/play_math.h"
 #include "play/play_state.h"
-#include "shell/digits.h"
-#include "shell/resources.h"
-#include "shell/shell_records.h"
+#include "common/digits.h"
+#include "common/resources.h"
+#include "common/records.h"
 
 namespace {
 

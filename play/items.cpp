@@ -4,8 +4,8 @@
 #include "play/ground.h"
 #include "play/play_kit.h"
 #include "play/play_math.h"
-#include "shell/resources.h"
-#include "shell/shell_records.h"
+#include "common/resources.h"
+#include "common/records.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "common/counters.h"
+
 // sin and cos of a 32-bit angle, worked out in double and rounded to 32 bits.
 inline float sinRounded(float angle) {
     return static_cast<float>(std::sin(static_cast<double>(angle)));
@@ -12,6 +14,15 @@ inline float sinRounded(float angle) {
 
 inline float cosRounded(float angle) {
     return static_cast<float>(std::cos(static_cast<double>(angle)));
+}
+
+// The heading from (x, y) toward (targetX, targetY), measured with y pointing
+// up (0 right, pi/2 up): the differences are 32-bit floats, the angle comes
+// from the C library's double atan2 and is kept as a 32-bit float.
+inline float aimHeading(float x, float y, float targetX, float targetY) {
+    const float dy = -(targetY - y);
+    const float dx = targetX - x;
+    return static_cast<float>(std::atan2(static_cast<double>(dy), static_cast<double>(dx)));
 }
 
 // Truncation toward zero. Values beyond the int range (never met on the play
@@ -34,12 +45,4 @@ inline bool circlesTouch(float x1, float y1, int r1, float x2, float y2, int r2)
     const long long dy = truncateToInt(y1 - y2);
     const long long reach = static_cast<long long>(r1) + r2;
     return dx * dx + dy * dy < reach * reach;
-}
-
-// Frame counters that only their users set back stop at the top instead of
-// wrapping into negative values in a very long session.
-inline void raiseSaturating(int* counter) {
-    if (*counter < 2147483647) {
-        ++*counter;
-    }
 }

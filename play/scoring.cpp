@@ -11,3 +11,14 @@ void testExtraLife(PlayState* play) {
         play->extendNotice = 1;
     }
 }
+
+void raiseBurstGauge(PlayState* play, int amount) {
+    play->burstGauge += amount;
+    if (play->burstGauge > BURST_GAUGE_FULL) {
+        play->burstGauge = BURST_GAUGE_FULL;
+    }
+}
+
+void raiseGaugeUnlessBurst(PlayState* play, int amount) {
+    raiseBurstGauge(play, play->burstActive == 0 ? amount : 0);
+}

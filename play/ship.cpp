@@ -9,9 +9,9 @@
 #include "play/play_math.h"
 #include "play/play_state.h"
 #include "play/shots.h"
-#include "shell/input.h"
-#include "shell/resources.h"
-#include "shell/shell_records.h"
+#include "common/input.h"
+#include "common/resources.h"
+#include "common/records.h"
 
 namespace {
 

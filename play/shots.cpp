@@ -1,13 +1,10 @@
 #include "play/shots.h"
 
-#include "platform/kit.h"
-#include "play/play_math.h"
+#include "play/play_kit.h"
 
 namespace {
 
 constexpr float SHOT_SPEED = 16.0f;
-constexpr float SHOT_SPIN_STEP = 0.8f;
-constexpr float SHOT_SPIN_RADIUS = 2.0f;
 
 }  // namespace
 
@@ -64,14 +61,7 @@ void drawPlayerShots(PlayerShots* shots) {
         if (shot.active != 1) {
             continue;
         }
-        // The ring wobbles around the white centre disc.
-        shot.spinAngle -= SHOT_SPIN_STEP;
-        shot.spinX = SHOT_SPIN_RADIUS * cosRounded(shot.spinAngle);
-        shot.spinY = -SHOT_SPIN_RADIUS * sinRounded(shot.spinAngle);
-        const int ringX = truncateToInt(shot.x + shot.spinX);
-        const int ringY = truncateToInt(shot.y + shot.spinY);
-        DrawCircleAt(ringX, ringY, 8, ColorFromRgb(64, 64, 64), 1);
-        DrawCircleAt(ringX, ringY, 6, ColorFromRgb(32, 64, 255), 1);
-        DrawCircleAt(truncateToInt(shot.x), truncateToInt(shot.y), 4, ColorFromRgb(255, 255, 255), 1);
+        drawSpinningBall(shot.x, shot.y, &shot.spinAngle, &shot.spinX, &shot.spinY,
+                         ColorFromRgb(32, 64, 255));
     }
 }

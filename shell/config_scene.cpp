@@ -1,6 +1,6 @@
 #include "platform/kit.h"
 #include "shell/button_config.h"
-#include "shell/input.h"
+#include "common/input.h"
 #include "shell/resources.h"
 #include "shell/scenes.h"
 

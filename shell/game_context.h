@@ -2,14 +2,7 @@
 #pragma once
 
 #include "platform/kit.h"
-#include "play/bosses.h"
-#include "play/bullets.h"
-#include "play/ground.h"
-#include "play/groups.h"
-#include "play/hud.h"
-#include "play/items.h"
-#include "play/play_state.h"
-#include "play/shots.h"
+#include "play/play_frame.h"
 #include "shell/shell_records.h"
 
 struct GameContext {
@@ -35,7 +28,9 @@ struct GameContext {
     unsigned char keyStateBuffer[KIT_KEY_COUNT];
 };
 
-// The play frame: one frame of scene 6 (the play scene's own files).
+// The play frame: one frame of scene 6 (the play scene's own files), on the
+// context's play records and the shell's records it reads.
+PlayFrameRecords playFrameRecords(GameContext* game);
 void runPlayFrame(GameContext* game);
 
 // The play-record reset, at start-up and after every game.

@@ -2,7 +2,7 @@
 #include "shell/button_config.h"
 #include "shell/game_context.h"
 #include "shell/high_scores.h"
-#include "shell/input.h"
+#include "common/input.h"
 #include "shell/resources.h"
 #include "shell/scenes.h"
 
@@ -50,6 +50,18 @@ void runEndingExit(GameContext* game) {
 }
 
 }  // namespace
+
+PlayFrameRecords playFrameRecords(GameContext* game) {
+    return PlayFrameRecords{&game->playState,    &game->playerShots,  &game->enemyGroups,
+                            &game->enemyBullets, &game->bossState,    &game->bossWaypoints,
+                            &game->powerUpItems, &game->groundTargets, &game->stageMap,
+                            &game->hudState,     &game->sceneControl, &game->graphicTable,
+                            &game->soundTable,   &game->buttonConfig};
+}
+
+void runPlayFrame(GameContext* game) {
+    runPlayFrame(playFrameRecords(game));
+}
 
 void resetPlayRecords(GameContext* game) {
     resetPlayState(&game->playState);

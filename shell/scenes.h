@@ -1,7 +1,7 @@
 // The menu scenes and the ending, and what they share.
 #pragma once
 
-#include "shell/digits.h"
+#include "common/digits.h"
 #include "shell/shell_records.h"
 
 struct PlayState;

@@ -1,40 +1,11 @@
-// The shell's own records: the scene in force, the image and sound tables,
-// the button assignment, the high-score tables and the menus' state.
+// The shell's own records: the high-score tables and the menus' state, beside
+// the shared records of the scenes and the play field.
 #pragma once
 
-constexpr int SCENE_TITLE = 0;
-constexpr int SCENE_DIFFICULTY = 1;
-constexpr int SCENE_STAGE_SELECT = 2;
-constexpr int SCENE_HIGH_SCORE = 3;
-constexpr int SCENE_CONFIG = 4;
-constexpr int SCENE_EXIT = 5;
-constexpr int SCENE_PLAY = 6;
-constexpr int SCENE_ENDING = 7;
+#include "common/records.h"
 
-constexpr int GRAPHIC_TABLE_SIZE = 604;
-constexpr int SOUND_TABLE_SIZE = 20;
 constexpr int HIGH_SCORE_TABLES = 3;
 constexpr int HIGH_SCORE_ENTRIES = 51;  // fifty ranked scores and the insertion slot
-
-struct SceneControl {
-    int scene;            // the scene that runs in the next frame
-    int difficulty;       // 1 easy, 2 normal, 3 hard
-    int stageSelectMode;  // 1 while a practice game is prepared or runs
-};
-
-struct GraphicTable {
-    int handles[GRAPHIC_TABLE_SIZE];
-};
-
-struct SoundTable {
-    int handles[SOUND_TABLE_SIZE];
-};
-
-struct ButtonConfig {
-    int shotButton;     // joypad button 1 to 9, 0 none
-    int burstButton;
-    int powerUpButton;
-};
 
 struct HighScoreTable {
     int viewedTable;  // 1 easy, 2 normal, 3 hard

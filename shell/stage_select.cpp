@@ -1,6 +1,6 @@
 #include "platform/kit.h"
 #include "play/play_state.h"
-#include "shell/input.h"
+#include "common/input.h"
 #include "shell/resources.h"
 #include "shell/scenes.h"
 

@@ -1,5 +1,5 @@
 #include "platform/kit.h"
-#include "shell/input.h"
+#include "common/input.h"
 #include "shell/resources.h"
 #include "shell/scenes.h"
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "built_data.h"
@@ -354,6 +355,21 @@ TEST_F(Pictures, GroundCodesTileWithoutSeams) {
             double edge = meanStep(p, 31, 0, horizontal);
             EXPECT_LE(edge, 1.1 * strongest + 2.0) << (horizontal ? "left-right" : "top-bottom") << " seam";
         }
+    }
+}
+
+// Codes the stage maps use in place of one another, where one ground runs
+// on under another code: they must draw the very same picture. The land
+// inside a rim is the grass of code 64, so rims meet grass without a seam.
+TEST_F(Pictures, LookAlikeMapChipsDrawTheSamePicture) {
+    const std::pair<int, int> alikes[] = {{64, 76},   {66, 78},   {67, 79},   {80, 85},  {82, 87},
+                                          {82, 92},   {84, 89},   {84, 94},   {208, 212}, {208, 216},
+                                          {208, 220}, {64, 161}};
+    std::vector<int> cells = loadCells(sheetNamed("MapChip01.bmp"));
+    ASSERT_EQ(cells.size(), 256u);
+    for (const auto& [code, alike] : alikes) {
+        EXPECT_EQ(drawnOver(cells[size_t(code)], 0), drawnOver(cells[size_t(alike)], 0))
+            << "codes " << code << " and " << alike;
     }
 }
 

@@ -164,9 +164,27 @@ TEST_F(GroundTest, StageStartInThePlayFrameClearsOldTargetsAndLoadsTheGrid) {
     static int expected[MAP_ROWS][MAP_COLUMNS];
     buildStageMap03(expected);
     EXPECT_EQ(std::memcmp(map->tileGrid, expected, sizeof expected), 0);
-    EXPECT_EQ(target(0).explosionActive, 0);
+    // Only the new stage's records stand: the old ones and their explosion
+    // are gone.
+    int targetCells = 0;
+    int firstRow = -1;
+    for (int row = 0; row < MAP_ROWS; ++row) {
+        for (int column = 0; column < MAP_COLUMNS; ++column) {
+            if (expected[row][column] >= 0 && expected[row][column] <= TILE_HEAVY_TARGET) {
+                ++targetCells;
+                if (firstRow < 0) firstRow = row;
+            }
+        }
+    }
+    int standing = 0;
+    for (const GroundTarget& record : targets->targets) {
+        EXPECT_EQ(record.explosionActive, 0);
+        standing += record.active;
+    }
+    EXPECT_EQ(standing, targetCells);
+    EXPECT_EQ(target(0).row, firstRow);
+    EXPECT_EQ(target(0).code, expected[target(0).row][target(0).column]);
     EXPECT_EQ(target(0).destroyed, 0);
-    EXPECT_EQ(target(1).active, 0);
 }
 
 TEST_F(GroundTest, ClearedRecordsHoldTheirParkedValues) {

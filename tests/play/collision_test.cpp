@@ -19,18 +19,6 @@ protected:
         item.heading = 0.7853982f;
         return item;
     }
-    EnemyGroupMember& memberAt(int group, int index, float x, float y) {
-        EnemyGroupMember& member = game->enemyGroups.groups[group].members[index];
-        member.launched = 1;
-        member.gone = 0;
-        member.kind = 4;  // hovering at this age
-        member.age = 50;
-        member.radius = 16;
-        member.score = 100;
-        member.x = x;
-        member.y = y;
-        return member;
-    }
 };
 
 TEST(CircleTest, TruncatesTheDifferencesAndNeedsStrictlyLess) {

@@ -12,7 +12,7 @@
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "shell/game_context.h"
-#include "shell/input.h"
+#include "common/input.h"
 #include "play/audio.h"
 #include "play/play_math.h"
 #include "support/fixture_files.h"
@@ -65,6 +65,29 @@ protected:
         bullet.y = y;
         bullet.radius = 8;
         return bullet;
+    }
+
+    // Every star slot holds a star that stands still off the screen, so no
+    // new star draws random numbers and queued numbers reach the step meant.
+    void stillStars() {
+        for (Star& star : game->stageMap.stars) {
+            star = Star{1, -128, -128, 0, 0};
+        }
+    }
+
+    // A member of an armed group flying at (x, y), hovering at this age.
+    EnemyGroupMember& memberAt(int group, int index, float x, float y) {
+        game->enemyGroups.groups[group].armed = 1;
+        EnemyGroupMember& member = game->enemyGroups.groups[group].members[index];
+        member.launched = 1;
+        member.gone = 0;
+        member.kind = 4;
+        member.age = 50;
+        member.radius = 16;
+        member.score = 100;
+        member.x = x;
+        member.y = y;
+        return member;
     }
 
     // Keys held from the next frame on (and nothing else).

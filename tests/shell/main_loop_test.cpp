@@ -308,6 +308,11 @@ TEST_P(CountdownTest, TitleReturnsInThe361stFrameFromTheGameEnd) {
     game->playState.gameEnd = 1;
     game->playState.gameEndTimer = 0;
     game->playState.score = 4321;
+    // The last ship lost waits below the screen for good, out of reach of
+    // the enemy bullets that go on flying.
+    game->playState.playerY = 528.0f;
+    game->playState.respawnDelay = 999999;
+    game->playState.entryFrames = 999999;
     for (int f = 1; f <= 360; ++f) {
         frame();
         ASSERT_EQ(game->sceneControl.scene, SCENE_PLAY) << "frame " << f;

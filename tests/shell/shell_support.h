@@ -5,7 +5,7 @@
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "shell/game_context.h"
-#include "shell/input.h"
+#include "common/input.h"
 #include "support/fixture_files.h"
 #include "support/kit_log.h"
 

@@ -316,7 +316,7 @@ struct Look {
     Rgb pad, padEdge;      // the base plate every target stands on
     Rgb targetAccent[5];   // code variants within a class
     Rgb metal, metalDark;
-    Rgb land, shore;
+    Rgb shore;
     Rgb wall, floor;
     Rgb ring[6];
 };
@@ -337,7 +337,6 @@ Look firstLook() {
     k.targetAccent[4] = rgb(255, 110, 70);
     k.metal = rgb(170, 176, 190);
     k.metalDark = rgb(80, 84, 98);
-    k.land = rgb(58, 96, 50);
     k.shore = rgb(196, 178, 124);
     k.wall = rgb(160, 168, 184);
     k.floor = rgb(64, 70, 84);
@@ -489,9 +488,9 @@ void paintLand(const Cell& cell, const Look& look, const Chip& chip, uint32_t se
         for (int x = 0; x < 32; ++x) {
             if (rule.isOpen(x + 0.5f, y + 0.5f)) continue;
             EdgeInfo e = edgeAt(rule, x, y, 7);
-            float n = fractalTileNoise(x / 8.0f, y / 8.0f, 4, 3, seed);
-            Rgb c = mix(scale(look.land, 0.8f), mix(look.land, rgb(140, 170, 90), 0.25f), n);
-            if (hashNoise(x, y, seed + 1) > 0.94f) c = mix(c, rgb(130, 170, 80), 0.7f);
+            // The body is the grass of ground code 64, pixel for pixel, so a
+            // rim joins the grass beside it without a seam.
+            Rgb c = groundAt(look, 0, x, y, seed);
             if (e.distance <= 7) {
                 // Toward the edge: grass gives way to a sandy shore and then a
                 // cliff lit from the upper left.

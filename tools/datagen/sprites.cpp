@@ -73,18 +73,18 @@ void enemy(Image& image, int kind, int ox, int oy) {
         {}, {rgb(170, 60, 60), rgb(230, 140, 90), rgb(255, 230, 90)},
         {rgb(60, 140, 90), rgb(150, 210, 120), rgb(255, 80, 80)},
         {rgb(150, 90, 180), rgb(210, 160, 240), rgb(120, 255, 230)},
-        {rgb(90, 100, 120), rgb(170, 180, 200), rgb(255, 60, 40)},
+        {rgb(55, 60, 80), rgb(220, 228, 240), rgb(255, 60, 40)},
         {rgb(200, 150, 40), rgb(250, 220, 120), rgb(80, 200, 255)},
         {rgb(50, 120, 170), rgb(130, 200, 230), rgb(255, 220, 80)},
         {rgb(130, 70, 40), rgb(200, 140, 80), rgb(120, 255, 120)},
         {rgb(170, 40, 110), rgb(240, 120, 180), rgb(255, 255, 160)},
-        {rgb(70, 150, 150), rgb(160, 230, 220), rgb(255, 120, 60)},
+        {rgb(210, 95, 35), rgb(250, 170, 90), rgb(255, 245, 150)},
         {rgb(180, 180, 190), rgb(240, 240, 250), rgb(255, 60, 120)},
         {rgb(90, 60, 150), rgb(150, 130, 230), rgb(255, 200, 60)},
         {rgb(40, 120, 60), rgb(110, 190, 100), rgb(255, 90, 200)},
         {rgb(150, 110, 60), rgb(220, 190, 120), rgb(90, 230, 255)},
         {rgb(120, 30, 40), rgb(200, 80, 90), rgb(255, 240, 120)},
-        {rgb(40, 70, 130), rgb(100, 150, 220), rgb(255, 150, 40)},
+        {rgb(30, 140, 140), rgb(130, 230, 215), rgb(255, 110, 60)},
     };
     const Palette& p = palettes[kind];
     switch (kind) {
@@ -164,11 +164,12 @@ void enemy(Image& image, int kind, int ox, int oy) {
         lamp(image, ox + 25, oy + 25, 2, p.light);
         lamp(image, ox + 16, oy + 16, 1.8f, rgb(255, 255, 255));
         break;
-    case 9:  // forward-swept interceptor
-        mirrored(image, ox, oy, {{16, 8}, {3, 20}, {1, 28}, {6, 26}, {16, 18}}, p.hull);
-        mirrored(image, ox, oy, {{16, 31}, {13, 20}, {13, 4}, {16, 1}}, p.trim);
+    case 9:  // swept interceptor diving nose down, its engine glowing at the top
+        mirrored(image, ox, oy, {{16, 24}, {3, 12}, {1, 4}, {6, 6}, {16, 14}}, p.hull);
+        mirrored(image, ox, oy, {{16, 1}, {13, 12}, {13, 28}, {16, 31}}, p.trim);
         finishCell(image, ox, oy);
-        fillPolygon(image, moved(ellipse(16, 21, 2, 4), ox, oy), p.light);
+        fillPolygon(image, moved(ellipse(16, 8, 2, 4), ox, oy), p.light);
+        lamp(image, ox + 16, oy + 22, 1.6f, rgb(255, 60, 60));
         break;
     case 10: {  // spinner
         std::vector<Point> blade;
@@ -213,14 +214,14 @@ void enemy(Image& image, int kind, int ox, int oy) {
         lamp(image, ox + 12, oy + 12, 2, p.light);
         lamp(image, ox + 20, oy + 12, 2, p.light);
         break;
-    case 13:  // bomber
-        mirrored(image, ox, oy, {{16, 10}, {1, 14}, {1, 19}, {16, 20}}, p.hull);
-        mirrored(image, ox, oy, {{16, 2}, {12, 6}, {12, 28}, {16, 30}}, p.trim);
-        mirrored(image, ox, oy, {{5, 12}, {8, 12}, {8, 24}, {5, 24}}, p.trim);
+    case 13:  // bomber flying nose down, engine pods glowing behind it at the top
+        mirrored(image, ox, oy, {{16, 22}, {1, 18}, {1, 13}, {16, 12}}, p.hull);
+        mirrored(image, ox, oy, {{16, 30}, {12, 26}, {12, 4}, {16, 2}}, p.trim);
+        mirrored(image, ox, oy, {{5, 20}, {8, 20}, {8, 8}, {5, 8}}, p.trim);
         finishCell(image, ox, oy);
-        lamp(image, ox + 6.5f, oy + 24, 1.5f, p.light);
-        lamp(image, ox + 25.5f, oy + 24, 1.5f, p.light);
-        fillPolygon(image, moved(ellipse(16, 22, 2, 3.5f), ox, oy), rgb(120, 220, 255));
+        lamp(image, ox + 6.5f, oy + 8, 1.5f, p.light);
+        lamp(image, ox + 25.5f, oy + 8, 1.5f, p.light);
+        fillPolygon(image, moved(ellipse(16, 22, 2, 3.5f), ox, oy), rgb(255, 70, 50));
         break;
     case 14:  // eye turret
         fillPolygon(image, moved(ellipse(16, 16, 14, 14), ox, oy), p.hull);

@@ -1,4 +1,4 @@
-#include "shell/digits.h"
+#include "common/digits.h"
 
 #include "platform/kit.h"
 

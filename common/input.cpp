@@ -1,7 +1,7 @@
-#include "shell/input.h"
+#include "common/input.h"
 
-#include "play/play_math.h"
-#include "shell/shell_records.h"
+#include "common/counters.h"
+#include "common/records.h"
 
 int keyHoldFrames[KIT_KEY_COUNT];
 

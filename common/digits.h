@@ -2,7 +2,7 @@
 // significant first, with leading zeros and a fixed count of places.
 #pragma once
 
-#include "shell/shell_records.h"
+#include "common/records.h"
 
 // Splits `value` into `digitCount` decimal digits, least significant first,
 // by repeated division by 10; a longer value keeps its lowest digits.

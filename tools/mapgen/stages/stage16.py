@@ -1,0 +1,295 @@
+# Stage 16, the final stage, drawn from the second map-chip sheet. From the
+# start the map alternates yards of ringed targets with walled compounds of
+# joined target holders (crosses, split blocks, satellite blocks) and link
+# strips, up to a lattice of fifteen heavy targets just short of the open
+# boss arena. A hundred heavy targets and ten item carriers score.
+
+ROWS, COLS = 300, 20
+
+
+def new(fill):
+    return [[fill] * COLS for _ in range(ROWS)]
+
+
+def build():
+    """The whole grid, compound ground (99) where nothing else stands."""
+    g = new(99)
+    def P(r, c, k):
+        if 0 <= c < 20: g[r][c] = k
+    def fill(r0, c0, r1, c1, k):
+        for r in range(r0, r1 + 1):
+            for c in range(c0, c1 + 1): g[r][c] = k
+    def ring(r, c, t):
+        for dc, k in zip((-1, 0, 1), (96, 97, 98)): P(r - 1, c + dc, k)
+        P(r, c - 1, 112); P(r, c, t); P(r, c + 1, 114)
+        for dc, k in zip((-1, 0, 1), (128, 129, 130)): P(r + 1, c + dc, k)
+    def cross(r, c, top=233):
+        for dc, k in zip((-1, 0, 1), (161, top, 162)): P(r - 1, c + dc, k)
+        for dc, k in zip((-2, -1, 0, 1, 2), (176, 177, 62, 178, 179)): P(r, c + dc, k)
+        for dc, k in zip((-1, 0, 1), (193, 99, 194)): P(r + 1, c + dc, k)
+    def wide(r, cells, top_t=145, bot_t=146, top_s=159, bot_s=159):
+        """widened cross row: cells is a list of codes between 177 and 178 (62 targets, others separators)."""
+        c0 = r_c0 = wide.c0
+        n = len(cells)
+        P(r, c0 - 2, 176); P(r, c0 - 1, 177)
+        for i, k in enumerate(cells): P(r, c0 + i, k)
+        P(r, c0 + n, 178); P(r, c0 + n + 1, 179)
+        P(r - 1, c0 - 1, 161); P(r - 1, c0 + n, 162)
+        P(r + 1, c0 - 1, 193); P(r + 1, c0 + n, 194)
+        for i, k in enumerate(cells):
+            if top_t is not None: P(r - 1, c0 + i, top_t if k == 62 else top_s)
+            if bot_t is not None: P(r + 1, c0 + i, bot_t if k == 62 else bot_s)
+    def split4(r, c, t=62, mn=(157, 158)):
+        for dc, k in zip(range(-2, 3), (164, 165, 233, 166, 167)): P(r - 1, c + dc, k)
+        for dc, k in zip(range(-2, 3), (180, 181, t, 182, 183)): P(r, c + dc, k)
+        for dc, k in zip(range(-2, 3), (196, 197, mn[0], 198, 199)): P(r + 1, c + dc, k)
+        for dc, k in zip(range(-2, 3), (212, 213, mn[1], 214, 215)): P(r + 2, c + dc, k)
+    def split5(r, c, s=234):
+        rows = [(164, 165, 233, 166, 167), (224, 225, 62, 226, 227), (235, 99, 153, 99, 236),
+                (240, 241, 234, 242, 243), (212, 213, s, 214, 215)]
+        for i, row in enumerate(rows):
+            for dc, k in zip(range(-2, 3), row): P(r - 1 + i, c + dc, k)
+    def satellite(r, c):
+        rows = [(168, 228, 233, 229, 171), (184, 244, 62, 245, 187), (172, 232, 146, 232, 172), (239, 99, 99, 99, 239)]
+        for i, row in enumerate(rows):
+            for dc, k in zip(range(-2, 3), row): P(r - 1 + i, c + dc, k)
+    def yard(r0, c0, r1, c1, lines_r=(), lines_c=()):
+        fill(r0, c0, r1, c1, 64)
+        for r in lines_r:
+            if r0 <= r <= r1: fill(r, c0, r, c1, 80)
+        for c in lines_c:
+            if c0 <= c <= c1: fill(r0, c, r1, c, 80)
+    def hline(r, c0, c1, k): fill(r, c0, r, c1, k)
+    def vline(c, r0, r1, k): fill(r0, c, r1, c, k)
+
+    # far end and boss arena
+    fill(0, 0, 29, 19, 255)
+    hline(30, 0, 19, 116)
+    # compound 31-53: lattice and satellites
+    for r, sep in ((32, 175), (36, 191), (40, 223)):
+        wide.c0 = 8
+        wide(r, [62, sep, 62, sep, 62], top_t=None if r != 32 else 145, bot_t=None if r != 40 else 146)
+    for r in (33, 35, 37, 39):
+        for c in (8, 10, 12): P(r, c, 153)
+        for c in (9, 11): P(r, c, 154)
+        P(r, 7, 99); P(r, 13, 99)
+    for r in (32, 36, 40):
+        pass
+    # link rows 34 and 38
+    for r in (34, 38):
+        P(r, 7, 235); P(r, 13, 236)
+        for c in (8, 10, 12): P(r, c, 62)
+        for c in (9, 11): P(r, c, 207)
+    P(34, 2, 204); hline(34, 3, 6, 190); hline(34, 14, 16, 190); P(34, 17, 205)
+    vline(2, 35, 39, 188); vline(17, 35, 42, 188)
+    P(38, 5, 204); P(38, 6, 190); P(38, 14, 205)
+    vline(5, 39, 44, 189); vline(14, 39, 47, 189)
+    satellite(41, 2); satellite(44, 17); satellite(46, 5); satellite(49, 14)
+    # wall between the compound and the ring field
+    hline(53, 0, 19, 115); hline(54, 0, 19, 116)
+    # ring field 55-86
+    yard(55, 0, 85, 19, lines_r=(55, 59, 63, 67, 71, 75, 79, 83), lines_c=(0, 4, 8, 11, 15, 19))
+    contents = {57: (62, 62, 62, 62), 61: (62, 64, 64, 62), 65: (46, 64, 64, 62), 69: (64, 62, 62, 64),
+                73: (64, 64, 62, 46), 77: (64, 62, 64, 52), 81: (62, 64, 64, 62)}
+    for r, ts in contents.items():
+        for c, t in zip((2, 6, 13, 17), ts): ring(r, c, t)
+    hline(86, 0, 19, 115); hline(87, 0, 19, 116)
+    # compound 87-99
+    split5(89, 2); split5(89, 16)
+    vline(2, 93, 93, 188); vline(16, 93, 93, 188)
+    split4(95, 2, mn=(146, 99)); split4(95, 16, mn=(146, 99))
+    wide.c0 = 8; wide(90, [62, 175, 62])
+    hline(98, 0, 19, 115); hline(99, 0, 19, 116)
+    # yard 100-107
+    yard(100, 0, 106, 19, lines_r=(100,), lines_c=(0, 4, 8, 11, 15, 19))
+    for c, t in zip((2, 6, 13, 17), (62, 46, 52, 46)): ring(103, c, t)
+    hline(106, 0, 19, 115); hline(107, 0, 19, 116)
+    # compound 108-119 between pockets
+    fill(108, 0, 119, 2, 255); fill(108, 17, 119, 19, 255)
+    vline(0, 108, 119, 101); vline(19, 108, 119, 101)
+    vline(3, 108, 119, 132); vline(16, 108, 119, 131)
+    wide.c0 = 6; wide(110, [62, 149, 207, 62, 62, 207, 150, 62], top_s=233, bot_s=99)
+    for c0 in (6, 12):
+        wide.c0 = c0; wide(116, [62, 62])
+    hline(119, 0, 19, 116)
+    # compound 120-141 between walls
+    vline(0, 120, 141, 131); vline(19, 120, 141, 132)
+    for cs in ((4, 5, 6, 7), (12, 13, 14, 15)):
+        a, b, c2, d = cs
+        for c, k in zip(cs, (168, 169, 170, 171)): P(121, c, k)
+        for c, k in zip(cs, (184, 185, 186, 187)): P(122, c, k)
+        # the group of four: two side by side over two apart
+        for c, k in zip(range(a - 1, d + 2), (224, 225, 62, 62, 226, 227)): P(123, c, k)
+        P(123, b, 62); P(123, c2, 62)
+        for c, k in zip(range(a - 1, d + 2), (235, 153, 146, 146, 153, 236)): P(124, c, k)
+        for c, k in zip(range(a - 1, d + 2), (240, 62, 241, 242, 62, 243)): P(125, c, k)
+        for c, k in zip(range(a - 1, d + 2), (212, 146, 213, 214, 146, 215)): P(126, c, k)
+    # groups occupy cols 3-8 and 11-16; link strip between them on row 127
+    P(127, 4, 204); hline(127, 5, 13, 190); P(127, 14, 205)
+    cross(131, 11); cross(132, 3); cross(136, 7); cross(139, 15)
+    hline(141, 0, 19, 115)
+    # walled yard between pockets 142-148
+    fill(142, 0, 148, 2, 255); fill(142, 17, 148, 19, 255)
+    vline(3, 142, 148, 132); vline(16, 142, 148, 131)
+    yard(142, 4, 148, 15, lines_r=(), lines_c=(4, 15))
+    ring(145, 7, 46); ring(145, 12, 62)
+    hline(142, 3, 16, 116); hline(148, 3, 16, 115)
+    # compound 149-160
+    hline(149, 0, 19, 116)
+    for cs in ((1, 2, 3, 4), (15, 16, 17, 18)):
+        for c, k in zip(cs, (168, 169, 170, 171)): P(150, c, k)
+        for c, k in zip(cs, (184, 185, 186, 187)): P(151, c, k)
+    for cs in ((2, 5), (14, 17)):
+        a, b = cs
+        for r in (153, 156):
+            P(r, a, 62); P(r, b, 62)
+        for c, k in zip(range(a - 2, b + 3), (164, 165, 233, 165, 166, 233, 166, 167)): P(152, c, k)
+        for c, k in zip(range(a - 2, b + 3), (224, 225, 62, 154, 154, 62, 226, 227)): P(153, c, k)
+        for c, k in zip(range(a - 2, b + 3), (235, 99, 153, 99, 99, 153, 99, 236)): P(154, c, k)
+        for c, k in zip(range(a - 2, b + 3), (240, 241, 153, 99, 99, 153, 242, 243)): P(155, c, k)
+        for c, k in zip(range(a - 2, b + 3), (180, 181, 62, 154, 154, 62, 182, 183)): P(156, c, k)
+        for c, k in zip(range(a - 2, b + 3), (212, 213, 146, 213, 214, 146, 214, 215)): P(157, c, k)
+    P(158, 3, 204); hline(158, 4, 15, 206); P(158, 16, 205)
+    hline(160, 0, 19, 115)
+    # yard 161-170
+    yard(161, 0, 170, 19, lines_r=(161, 170), lines_c=(0, 4, 9, 10, 14, 19))
+    for c, t in zip((2, 7, 12, 17), (46, 62, 64, 62)): ring(166, c, t)
+    # 171-190: compound cols 0-7 behind a wall, yard cols 10-19 with the long ring
+    vline(8, 171, 190, 131); vline(9, 171, 190, 132)
+    hline(171, 0, 7, 116)
+    split4(175, 4); split4(180, 4, t=99, mn=(99, 99)); split4(185, 4)
+    yard(171, 10, 190, 19, lines_c=(10,), lines_r=())
+    hline(171, 14, 19, 97); P(171, 14, 96); vline(14, 172, 189, 112); hline(190, 14, 19, 129); P(190, 14, 128)
+    for r, t in ((174, 46), (178, 62), (183, 64), (187, 62)): ring(r, 17, t)
+    # 191-206 yard and compound
+    yard(191, 0, 206, 19, lines_r=(191, 206), lines_c=(0, 19))
+    fill(195, 7, 202, 17, 99)
+    hline(194, 7, 17, 116); hline(203, 7, 17, 115)
+    for c, k in zip(range(8, 17), (164, 165, 233, 165, 233, 166, 233, 166, 167)): P(197, c, k)
+    for c, k in zip(range(8, 17), (180, 181, 62, 159, 62, 159, 62, 182, 183)): P(198, c, k)
+    for c, k in zip(range(8, 17), (196, 197, 146, 99, 146, 99, 146, 198, 199)): P(199, c, k)
+    for c, k in zip(range(8, 17), (212, 213, 99, 213, 99, 214, 99, 214, 215)): P(200, c, k)
+    cross(200, 5); cross(204, 17)
+    # 207-223: yard, two pockets, compound cols 10-18 with the tower
+    yard(207, 0, 223, 19, lines_r=(207,), lines_c=(0, 4, 19))
+    fill(208, 1, 214, 3, 255); fill(216, 1, 222, 3, 255)
+    fill(208, 10, 223, 18, 99)
+    vline(9, 208, 223, 132); vline(19, 208, 223, 131)
+    hline(207, 9, 19, 116)
+    for r, t in ((217, 62), (219, 62), (221, 172)):
+        wide.c0 = 13; wide(r, [t, 191, t], top_t=None, bot_t=None)
+    for c, k in zip(range(12, 17), (161, 145, 159, 145, 162)): P(216, c, k)
+    for r in (218, 220):
+        for c, k in zip(range(12, 17), (193, 153, 159, 153, 194)): P(r, c, k)
+    for c, k in zip(range(12, 17), (193, 99, 99, 99, 194)): P(222, c, k)
+    for c, k in zip(range(12, 16), (168, 169, 170, 171)): P(213, c, k)
+    for c, k in zip(range(12, 16), (184, 185, 186, 187)): P(214, c, k)
+    # yard 224-232
+    yard(224, 0, 232, 19, lines_r=(224, 232), lines_c=(0, 4, 9, 10, 14, 19))
+    for c, t in zip((2, 7, 12, 17), (46, 62, 52, 46)): ring(228, c, t)
+    # 233-258: compound cols 0-12, wall and yard strip cols 13-19 (on to row 272)
+    vline(13, 233, 272, 131); yard(233, 14, 272, 19, lines_c=(16,), lines_r=())
+    hline(233, 0, 12, 116)
+    split4(235, 6, mn=(146, 99)); split4(237, 6, mn=(146, 99))
+    P(234, 6, 233); P(236, 6, 146); P(237, 6, 62)
+    cross(239, 1); cross(239, 11)
+    hline(241, 0, 12, 115); hline(242, 0, 12, 116)
+    # five of a die, rows 243-251
+    for (r, c) in ((245, 4), (245, 8), (249, 4), (249, 8)):
+        P(r - 1, c, 233); P(r, c, 62); P(r + 1, c, 146)
+        P(r, c - 1, 225); P(r, c + 1, 226)
+    wide.c0 = 6; wide(247, [62], top_t=233, bot_t=146)
+    P(243, 4, 228); P(243, 5, 233); P(243, 6, 233); P(243, 7, 233); P(243, 8, 229)
+    for c, k in zip(range(4, 9), (244, 99, 99, 99, 245)): P(244, c, k)
+    # pocket below beside a small walled compound (253-257)
+    fill(252, 0, 258, 5, 255)
+    hline(252, 6, 12, 116); vline(6, 253, 257, 132); hline(258, 6, 12, 115)
+    wide.c0 = 8; wide(255, [62, 159, 62])
+    P(254, 14, 100); P(256, 14, 105)
+    hline(251, 0, 12, 115)
+    # yard 259-272
+    yard(259, 0, 272, 12, lines_r=(259,), lines_c=(0, 12))
+    ring(262, 10, 52)
+    fill(267, 0, 273, 6, 99)
+    for c, k in zip(range(0, 7), (233, 165, 233, 165, 233, 166, 167)): P(268, c, k)
+    for c, k in zip(range(0, 7), (225, 153, 225, 153, 225, 226, 227)): P(269, c, k)
+    for c, k in zip(range(0, 7), (62, 159, 62, 159, 62, 182, 183)): P(270, c, k)
+    for c, k in zip(range(0, 7), (146, 99, 146, 99, 146, 198, 199)): P(271, c, k)
+    for c, k in zip(range(0, 7), (213, 213, 213, 213, 213, 214, 215)): P(272, c, k)
+    # start: 273-284
+    fill(273, 0, 283, 19, 99)
+    fill(273, 0, 277, 5, 255); fill(273, 14, 277, 19, 255)
+    hline(278, 0, 5, 116); hline(278, 14, 19, 116)
+    vline(6, 273, 283, 131); vline(13, 273, 283, 132)
+    yard(273, 7, 283, 12, lines_c=(7, 12), lines_r=(273,))
+    ring(279, 10, 46)
+    cross(281, 2, top=145); cross(281, 17, top=145)
+    hline(284, 0, 19, 115)
+    for c in range(5, 15): P(284, c, 102)
+    P(284, 7, 105); P(284, 12, 105)
+    fill(285, 0, 299, 19, 255)
+    return g
+
+HEAVY = {32: (8, 10, 12), 34: (8, 10, 12), 36: (8, 10, 12), 38: (8, 10, 12), 40: (8, 10, 12), 41: (2,), 44: (17,), 46: (5,),
+         49: (14,), 57: (2, 6, 13, 17), 61: (2, 17), 65: (17,), 69: (6, 13), 73: (13,), 77: (6,), 81: (2, 17), 89: (2, 16),
+         90: (8, 10), 95: (2, 16), 103: (2,), 110: (6, 9, 10, 13), 116: (6, 7, 12, 13), 123: (5, 6, 13, 14),
+         125: (4, 7, 12, 15), 131: (11,), 132: (3,), 136: (7,), 139: (15,), 145: (12,), 153: (2, 5, 14, 17),
+         156: (2, 5, 14, 17), 166: (7, 17), 175: (4,), 178: (17,), 185: (4,), 187: (17,), 198: (10, 12, 14), 200: (5,),
+         204: (17,), 217: (13, 15), 219: (13, 15), 228: (7,), 235: (6,), 237: (6,), 239: (1, 11), 245: (4, 8),
+         249: (4, 8), 247: (6,), 255: (8, 10), 270: (0, 2, 4), 281: (2, 17)}
+PANELS = [(77, 17), (103, 13), (228, 12), (262, 10)]
+CARRIERS = [(65, 2), (73, 17), (103, 6), (103, 17), (145, 7), (166, 2), (174, 17), (228, 2), (228, 17), (279, 10)]
+TELL = {32: "99 99 99 99 99 99 176 177 62 175 62 175 62 178 179 99 99 99 99 99",
+        34: "99 99 204 190 190 190 190 235 62 207 62 207 62 236 190 190 190 205 99 99",
+        57: "80 112 62 114 80 112 62 114 80 64 64 80 112 62 114 80 112 62 114 80",
+        110: "101 255 255 132 176 177 62 149 207 62 62 207 150 62 178 179 131 255 255 101"}
+
+
+
+def describe(s):
+    grid = build()
+    for r in range(ROWS):
+        s.row(r, grid[r])
+    special = {}
+    for r, columns in HEAVY.items():
+        for c in columns:
+            special[(r, c)] = 62
+    special.update({p: 52 for p in PANELS})
+    special.update({p: 46 for p in CARRIERS})
+    s.check(continues_stage_15)
+    s.check(every_ring_centre)
+    s.figures(
+        counts={46: 10, 52: 4, 62: 100},
+        scoring=110, target_cells=114,
+        first_target_row=32, last_target_row=281,
+        special=special,
+        rows={r: [int(x) for x in t.split()] for r, t in TELL.items()},
+        terrain={255: 1130, 102: 8, 105: 3, 100: 1, 96: 49, 97: 53, 98: 48, 112: 66, 114: 48, 128: 49, 129: 53,
+                 130: 48, 176: 21, 177: 22, 178: 22, 167: 13, 212: 13, 169: 5, 170: 5, 185: 5, 186: 5, 228: 5,
+                 229: 5, 244: 5, 245: 5},
+    )
+
+
+def continues_stage_15(grid):
+    """The first screen repeats the boss screen of stage 15: code 255 alone."""
+    return ["row %d is not open background" % r for r in range(285, 300) if set(grid[r]) != {255}]
+
+
+RING_CENTRES = ([(r, c) for r in (57, 61, 65, 69, 73, 77, 81, 103) for c in (2, 6, 13, 17)]
+                + [(r, c) for r in (166, 228) for c in (2, 7, 12, 17)]
+                + [(145, 7), (145, 12), (174, 17), (178, 17), (183, 17), (187, 17), (262, 10), (279, 10)])
+
+
+def every_ring_centre(grid):
+    """48 rings: 96 97 98 / 112 T 114 / 128 129 130 around each centre; 14
+    of them empty (yard floor 64)."""
+    failures = []
+    empty = 0
+    for r, c in RING_CENTRES:
+        around = [grid[r - 1][c - 1:c + 2], [grid[r][c - 1], grid[r][c + 1]], grid[r + 1][c - 1:c + 2]]
+        if around != [[96, 97, 98], [112, 114], [128, 129, 130]]:
+            failures.append("ring at (%d, %d) is not whole" % (r, c))
+        empty += grid[r][c] == 64
+    if empty != 14:
+        failures.append("%d empty rings, want 14" % empty)
+    return failures
