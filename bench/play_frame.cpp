@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -10,7 +11,9 @@
 #include "platform/kit.h"
 #include "shell/game_context.h"
 #include "common/input.h"
+#include "common/resources.h"
 #include "shell/resources.h"
+#include "play/boss_kinds.h"
 #include "tests/support/fixture_files.h"
 
 namespace {
@@ -46,6 +49,12 @@ void makeDataFolder(const fixtures::TempFolder& folder) {
     writeBmp(g + "PanelBonus.bmp", 96, 24);
     writeBmp(g + "GameOver.bmp", 100, 24);
     writeBmp(g + "DestroyBuildingBonus.bmp", 200, 24);
+    for (int kind = 1; kind <= BOSS_PART_KINDS; ++kind) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Boss%02d.bmp", kind);
+        writeBmp(g + name, BOSS_KIND_SHAPES[kind].width, BOSS_KIND_SHAPES[kind].height);
+    }
+    writeBmp(g + "Tessvane.bmp", 64, 64);
 }
 
 // The game with real pictures and sounds, the ship firing level-3 volleys
@@ -104,16 +113,47 @@ void BM_PlayFrameFiringLevel3(benchmark::State& state) {
     HeadlessReleaseAllKeys();
 }
 
-// The busiest field the play frame meets: all four groups with ten members
-// each in the air, every enemy bullet and every player shot in flight, the
-// ship firing level-3 volleys on hard with the HUD drawn. The field is put
-// back before every frame, so each measured frame does the same work.
+// The busiest frame the game has: stage 16's four-part boss with its chains,
+// one part exploding over its wrecked weak points and weak points blowing up
+// on the others, all four groups with ten members each in the air, every
+// enemy bullet and every player shot in flight, the ship firing level-3
+// volleys on hard with the HUD drawn. The field and the boss are put back
+// before every frame, so each measured frame does the same work.
 void BM_PlayFrameWorstFourGroupsFullPools(benchmark::State& state) {
     fixtures::TempFolder folder{"korvath-bench"};
     auto game = setUpFiringShip(folder, 3);
-    game->playState.stage = 13;
-    for (int i = 0; i < 120; ++i) {
-        runFiringFrame(game.get());  // the stage loads
+    PlayState& play = game->playState;
+    play.stage = 16;
+    // The map stands at its end and the boss fight runs.
+    auto runBossFrame = [&] {
+        play.stageFrame = 9120;
+        play.bossFight = 1;
+        play.bossTimeBonus = 5000;
+        play.invincibleFrames = 100;
+        ReadKeyboardState(game->keyStateBuffer);
+        updateKeyHoldFrames(game->keyStateBuffer);
+        runPlayFrame(game.get());
+    };
+    for (int i = 0; i < 600; ++i) {
+        runBossFrame();  // the stage loads and the boss comes down into place
+    }
+    BossState& boss = game->bossState;
+    // The upper part explodes over its wrecked weak points; two weak points
+    // blow up on each of the others.
+    BossPart& falling = boss.parts[1];
+    falling.destroyed = 1;
+    falling.exploding = 1;
+    falling.explosionFrame = 6;
+    for (BossTarget& target : falling.targets) {
+        target.destroyed = 1;
+    }
+    for (int slot : {0, 2, 3}) {
+        for (int t = 0; t < 2; ++t) {
+            BossTarget& target = boss.parts[slot].targets[t];
+            target.destroyed = 1;
+            target.explosionActive = 1;
+            target.explosionFrame = 10;
+        }
     }
     EnemyGroups& groups = game->enemyGroups;
     for (int g = 0; g < ENEMY_GROUP_COUNT; ++g) {
@@ -157,11 +197,13 @@ void BM_PlayFrameWorstFourGroupsFullPools(benchmark::State& state) {
     const EnemyGroups groupsAtStart = groups;
     const EnemyBullets bulletsAtStart = game->enemyBullets;
     const PlayerShots shotsAtStart = game->playerShots;
+    const BossState bossAtStart = boss;
     for (auto _ : state) {
         groups = groupsAtStart;
         game->enemyBullets = bulletsAtStart;
         game->playerShots = shotsAtStart;
-        runFiringFrame(game.get());
+        boss = bossAtStart;
+        runBossFrame();
         benchmark::ClobberMemory();
     }
     int flying = 0;
@@ -172,6 +214,15 @@ void BM_PlayFrameWorstFourGroupsFullPools(benchmark::State& state) {
     for (const EnemyBullet& bullet : game->enemyBullets.bullets) bullets += bullet.active;
     state.counters["membersAfterFrame"] = flying;
     state.counters["bulletsAfterFrame"] = bullets;
+    int parts = 0;
+    int chains = 0;
+    for (const BossPart& part : boss.parts) {
+        parts += part.active;
+        chains += part.chainA + part.chainB;
+    }
+    state.counters["bossParts"] = parts;
+    state.counters["bossTop"] = boss.parts[0].y1;
+    state.counters["chainedSatellites"] = chains - 2;  // slot 0 holds both ends
     HeadlessReleaseAllKeys();
 }
 

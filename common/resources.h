@@ -16,6 +16,8 @@ constexpr int GRAPHIC_CONFIG_SHOT = 9;  // then the burst and power-up labels
 constexpr int GRAPHIC_DESTROY_ALL_LABEL = 12;
 constexpr int GRAPHIC_SHIP = 13;  // the character sheet's first cell
 constexpr int GRAPHIC_ITEM = 29;
+constexpr int GRAPHIC_CHAIN_LINK = 31;
+constexpr int GRAPHIC_BROKEN_WEAK_POINT = 32;  // over a destroyed small boss weak point
 constexpr int GRAPHIC_BARRIER_ORB = 34;
 constexpr int GRAPHIC_FIRST_MAP_CHIP = 35;    // one cell per tile code, stages 1 to 15
 constexpr int GRAPHIC_SECOND_MAP_CHIP = 291;  // the same for the final stage
@@ -31,6 +33,8 @@ constexpr int GRAPHIC_STAGE_CLEAR = 582;
 constexpr int GRAPHIC_BONUS = 583;
 constexpr int GRAPHIC_PANEL_BONUS = 584;
 constexpr int GRAPHIC_GAME_OVER = 585;
+constexpr int GRAPHIC_FIRST_BOSS = 586;  // one picture per boss part kind 1 to 17
+constexpr int GRAPHIC_TESSVANE = 603;    // over a destroyed large boss weak point
 
 // SoundTable slots: the effects, then the music.
 constexpr int SOUND_SHOT = 0;

@@ -85,10 +85,31 @@ struct SoundTable;
 struct GraphicTable;
 struct HudState;
 
+// Fills one slot with a part kind 1 to 17 around its spawn point (x, y); the
+// slot must hold what resetBossState left, since a kind writes only the
+// muzzles and weak points it has.
+void setUpBossPart(BossState* boss, int kind, int slot, int x, int y);
+// Sets up the stage's boss once per fight (while present is 0) and hands the
+// record on to the other boss steps.
 BossState* spawnStageBoss(BossState* boss, PlayState* play);
+// The boss of the rush by bossRushIndex 1 to 10.
+void spawnBossRushBoss(BossState* boss, PlayState* play);
+
 void moveBossParts(BossState* boss, BossWaypoints* waypoints);
 void hitBossTargets(BossState* boss, PlayState* play, PlayerShots* shots, const SoundTable* sounds);
+
+// Draws the boss and runs its explosions; at its end parts without a live
+// weak point are declared destroyed.
 void drawBoss(const GraphicTable* graphics, BossWaypoints* waypoints, BossState* boss, const SoundTable* sounds);
+void drawBossChains(BossState* boss, int slot, const GraphicTable* graphics);
+void drawBossTargetExplosions(BossState* boss, const GraphicTable* graphics);
+void updateBossPartDestruction(BossState* boss, BossWaypoints* waypoints, const GraphicTable* graphics,
+                               const SoundTable* sounds);
+// The size of the picture of part kind kindIndex + 1 into the waypoints'
+// image scratch.
+void getBossImageSize(BossWaypoints* waypoints, int kindIndex, const GraphicTable* graphics);
+
+// Pays the beaten boss out once its last part has finished exploding.
 void checkBossDefeated(BossState* boss, HudState* hud, PlayState* play);
 
 // The ship against the bodies of the boss parts; raises playerHit on contact.

@@ -56,9 +56,7 @@ constexpr ImageSheet SHEETS[] = {
     {"Data/Graphic/Explosion.bmp", 8, 8, 1, 32, 32, 574},
 };
 
-constexpr int FIRST_BOSS_INDEX = 586;
 constexpr int BOSS_IMAGE_COUNT = 17;
-constexpr int TESSVANE_INDEX = 603;
 
 constexpr int SOUND_EFFECT_COUNT = 9;
 constexpr int SOUND_BUFFERS = 3;
@@ -76,9 +74,9 @@ void loadGraphics(GraphicTable* graphics) {
     for (int boss = 1; boss <= BOSS_IMAGE_COUNT; ++boss) {
         char file[64];
         std::snprintf(file, sizeof file, "Data/Graphic/Boss%02d.bmp", boss);
-        graphics->handles[FIRST_BOSS_INDEX + boss - 1] = LoadImageFile(file, 0);
+        graphics->handles[GRAPHIC_FIRST_BOSS + boss - 1] = LoadImageFile(file, 0);
     }
-    graphics->handles[TESSVANE_INDEX] = LoadImageFile("Data/Graphic/Tessvane.bmp", 0);
+    graphics->handles[GRAPHIC_TESSVANE] = LoadImageFile("Data/Graphic/Tessvane.bmp", 0);
 }
 
 void loadSounds(SoundTable* sounds) {

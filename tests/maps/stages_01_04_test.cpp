@@ -1,62 +1,28 @@
 // Stages 1 to 4: every figure of their grids, built through the real
 // builders, and how a loaded stage plays its targets.
-#include "map_support.h"
+#include "stage_figures.h"
 
 namespace {
 
-using maps::builtGrid;
+using maps::Cell;
+using maps::Region;
+using maps::StageFigures;
 
-struct Cell {
-    int row, column, code;
-};
-
-struct SampleRow {
-    int row;
-    std::vector<int> codes;
-};
-
-// Exact target counts, by code as the stage tables count them, of a
-// rectangle that sets a stage apart.
-struct Region {
-    int top, left, bottom, right;
-    std::map<int, int> counts;
-};
-
-struct StageFigures {
-    int stage;
-    std::map<int, int> counts;  // pairs by even code, buildings by top-left code
-    int scoring;
-    int targetCells;
-    int lastOpenFarRow;
-    int firstOpenStartRow;
-    int firstTargetRow;
-    int lastTargetRow;
-    int targetRows;
-    std::vector<Cell> special;
-    std::vector<SampleRow> rows;
-    int distinctTerrain;
-    int ground;
-    std::map<int, int> terrain;
-    std::vector<Region> regions;
-    int ringedBuildings;  // buildings with twelve one-cell targets around them; -1 unchecked
-    int mirrorRows;       // rows whose targets mirror by kind; -1 unchecked
-    std::vector<Cell> cells;  // further cells that must hold a code
-};
-
-// Stage 4's city: buildings six abreast in six rows.
-std::vector<Cell> sixRowsOfSix() {
-    std::vector<Cell> cells;
+// Stage 4's panels and carriers, and its city: buildings six abreast in six
+// rows.
+std::vector<Cell> stage4Cells() {
+    std::vector<Cell> cells = {
+        {32, 15, 58}, {107, 4, 58}, {141, 6, 58}, {213, 1, 53}, {242, 18, 53},
+        {47, 18, 47}, {60, 3, 47}, {71, 4, 47}, {71, 15, 47}, {139, 11, 47},
+        {183, 8, 47}, {223, 1, 47}, {250, 18, 47}, {273, 10, 47},
+    };
     for (int row : {80, 83, 86, 93, 96, 99}) {
         for (int column : {1, 4, 7, 11, 14, 17}) cells.push_back({row, column, 33});
     }
     return cells;
 }
 
-std::string name(const ::testing::TestParamInfo<StageFigures>& info) {
-    return "Stage" + std::to_string(info.param.stage);
-}
-
-const StageFigures STAGES[] = {
+const std::vector<StageFigures> STAGES = {
     {1,
      {{1, 564}, {6, 158}, {18, 41}, {21, 16}, {24, 72}, {41, 39}, {49, 10}, {52, 4}, {57, 1}},
      900, 1063, 29, 285, 33, 279, 153,
@@ -70,7 +36,7 @@ const StageFigures STAGES[] = {
      // four armoured targets.
      {{113, 2, 117, 6, {{41, 4}, {49, 1}, {1, 4}, {24, 4}}},
       {113, 13, 117, 17, {{41, 4}, {49, 1}, {1, 4}, {24, 4}}}},
-     11, -1, {}},
+     11},
     {2,
      {{4, 910}, {9, 145}, {16, 73}, {23, 139}, {37, 23}, {48, 10}, {54, 5}},
      1300, 1447, 29, 285, 35, 281, 163,
@@ -81,8 +47,7 @@ const StageFigures STAGES[] = {
       {70, {66, 82, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 82, 66}}},
      41, 66, {{66, 1251}, {82, 477}, {208, 254}, {255, 1544}},
      // The solid block of light targets.
-     {{69, 2, 93, 17, {{4, 400}}}},
-     -1, -1, {}},
+     {{69, 2, 93, 17, {{4, 400}}}}},
     {3,
      {{3, 639}, {8, 341}, {12, 199}, {21, 143}, {29, 18}, {46, 10}, {56, 4}, {61, 1}},
      1350, 1608, 29, 284, 30, 281, 175,
@@ -93,130 +58,42 @@ const StageFigures STAGES[] = {
       {223, {84, 21, 46, 21, 84, 124, 124, 21, 126, 68, 68, 124, 21, 126, 126, 84, 21, 56, 21, 84}}},
      29, 68, {{68, 1427}, {84, 371}, {208, 694}, {255, 1172}},
      // The solid block of pairs, and the field of light targets and pairs.
-     {{167, 2, 173, 17, {{12, 56}}}, {121, 2, 148, 17, {{3, 232}, {12, 108}}}},
-     -1, -1, {}},
+     {{167, 2, 173, 17, {{12, 56}}}, {121, 2, 148, 17, {{3, 232}, {12, 108}}}}},
     {4,
      {{0, 257}, {5, 124}, {10, 47}, {14, 13}, {22, 55}, {33, 45}, {47, 9}, {53, 2}, {58, 3}},
      550, 750, 30, 284, 32, 280, 162,
-     {{32, 15, 58}, {107, 4, 58}, {141, 6, 58}, {213, 1, 53}, {242, 18, 53},
-      {47, 18, 47}, {60, 3, 47}, {71, 4, 47}, {71, 15, 47}, {139, 11, 47},
-      {183, 8, 47}, {223, 1, 47}, {250, 18, 47}, {273, 10, 47}},
+     stage4Cells(),
      {{70, {0, 65, 115, 22, 22, 22, 117, 115, 33, 34, 10, 11, 117, 115, 22, 22, 22, 117, 65, 0}},
       {80, {65, 33, 34, 81, 33, 34, 81, 33, 34, 81, 81, 33, 34, 81, 33, 34, 81, 33, 34, 65}}},
      39, 65, {{65, 1363}, {81, 350}, {208, 66}, {255, 1796}},
      // 36 of the 45 buildings stand in the city.
      {{80, 0, 101, 19, {{33, 36}}}},
-     -1, 175, sixRowsOfSix()},
+     -1, 175},
 };
-
-bool isOneCellTarget(int code) {
-    const maps::TileClass kind = maps::tileClass(code);
-    return kind == maps::TileClass::Light || kind == maps::TileClass::Sturdy ||
-           kind == maps::TileClass::Armoured || kind == maps::TileClass::Carrier;
-}
-
-// Buildings whose block is closed in by one-cell targets on all twelve
-// cells around it.
-int ringedBuildings(const maps::BuiltGrid& grid) {
-    int ringed = 0;
-    for (int row = 1; row + 2 < MAP_ROWS; ++row) {
-        for (int column = 1; column + 2 < MAP_COLUMNS; ++column) {
-            if (!maps::isBuildingTopLeftCode(grid.cells[row][column])) continue;
-            bool closed = true;
-            for (int r = row - 1; r <= row + 2; ++r) {
-                for (int c = column - 1; c <= column + 2; ++c) {
-                    const bool inBlock = r >= row && r <= row + 1 && c >= column && c <= column + 1;
-                    if (!inBlock && !isOneCellTarget(grid.cells[r][c])) closed = false;
-                }
-            }
-            ringed += closed ? 1 : 0;
-        }
-    }
-    return ringed;
-}
 
 class StageFiguresTest : public ::testing::TestWithParam<StageFigures> {};
 
 TEST_P(StageFiguresTest, TargetsByCodeAndTheirTotals) {
-    const StageFigures& f = GetParam();
-    const maps::BuiltGrid& grid = builtGrid(f.stage);
-    EXPECT_EQ(maps::unitCounts(grid), f.counts);
-    EXPECT_EQ(maps::scoringTargets(grid), f.scoring);
-    EXPECT_EQ(maps::targetCells(grid), f.targetCells);
-    EXPECT_EQ(maps::codeCounts(grid).count(TILE_HEAVY_TARGET), 0u);
+    maps::expectTargetsByCode(GetParam());
+    // No heavy target on these stages.
+    EXPECT_EQ(maps::codeCounts(maps::builtGrid(GetParam().stage)).count(TILE_HEAVY_TARGET), 0u);
 }
 
-TEST_P(StageFiguresTest, OpenEndsAndTargetRows) {
-    const StageFigures& f = GetParam();
-    const maps::BuiltGrid& grid = builtGrid(f.stage);
-    EXPECT_EQ(maps::lastOpenFarRow(grid), f.lastOpenFarRow);
-    EXPECT_EQ(maps::firstOpenStartRow(grid), f.firstOpenStartRow);
-    const std::vector<int> rows = maps::targetRows(grid);
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.front(), f.firstTargetRow);
-    EXPECT_EQ(rows.back(), f.lastTargetRow);
-    EXPECT_EQ(static_cast<int>(rows.size()), f.targetRows);
-}
+TEST_P(StageFiguresTest, OpenEndsAndTargetRows) { maps::expectOpenEndsAndTargetRows(GetParam()); }
 
 TEST_P(StageFiguresTest, PanelsCarriersAndSampleRowsStandWhereTheyBelong) {
-    const StageFigures& f = GetParam();
-    const maps::BuiltGrid& grid = builtGrid(f.stage);
-    for (const Cell& cell : f.special) {
-        EXPECT_EQ(grid.cells[cell.row][cell.column], cell.code) << "at " << cell.row << ", " << cell.column;
-    }
-    // Every panel and carrier of the grid is one of the named cells.
-    int named = 0;
-    for (const auto& row : grid.cells) {
-        for (int code : row) {
-            const maps::TileClass kind = maps::tileClass(code);
-            named += kind == maps::TileClass::Panel || kind == maps::TileClass::Carrier ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(named, static_cast<int>(f.special.size()));
-    for (const SampleRow& sample : f.rows) {
-        const std::vector<int> got(grid.cells[sample.row], grid.cells[sample.row] + MAP_COLUMNS);
-        EXPECT_EQ(got, sample.codes) << "row " << sample.row;
-    }
+    maps::expectSpecialCellsAndSampleRows(GetParam());
 }
 
-TEST_P(StageFiguresTest, TerrainCodesAndTheirCells) {
-    const StageFigures& f = GetParam();
-    const std::map<int, int> counts = maps::codeCounts(builtGrid(f.stage));
-    int distinct = 0;
-    for (const auto& [code, cells] : counts) {
-        if (code < TILE_TERRAIN_FIRST) continue;
-        ++distinct;
-        EXPECT_GE(code, f.ground) << "terrain below the stage's ground";
-    }
-    EXPECT_EQ(distinct, f.distinctTerrain);
-    for (const auto& [code, cells] : f.terrain) {
-        EXPECT_EQ(counts.count(code) ? counts.at(code) : 0, cells) << "code " << code;
-    }
-}
+TEST_P(StageFiguresTest, TerrainCodesAndTheirCells) { maps::expectTerrain(GetParam()); }
 
-TEST_P(StageFiguresTest, WhatSetsTheStageApart) {
-    const StageFigures& f = GetParam();
-    const maps::BuiltGrid& grid = builtGrid(f.stage);
-    for (const Region& region : f.regions) {
-        EXPECT_EQ(maps::unitCounts(grid, region.top, region.left, region.bottom, region.right), region.counts)
-            << "rows " << region.top << "-" << region.bottom << ", columns " << region.left << "-" << region.right;
-    }
-    if (f.ringedBuildings >= 0) {
-        EXPECT_EQ(ringedBuildings(grid), f.ringedBuildings);
-    }
-    if (f.mirrorRows >= 0) {
-        EXPECT_EQ(maps::mirrorRows(grid), f.mirrorRows);
-    }
-    for (const Cell& cell : f.cells) {
-        EXPECT_EQ(grid.cells[cell.row][cell.column], cell.code) << "at " << cell.row << ", " << cell.column;
-    }
-}
+TEST_P(StageFiguresTest, WhatSetsTheStageApart) { maps::expectWhatSetsTheStageApart(GetParam()); }
 
 TEST_P(StageFiguresTest, GridKeepsEveryRule) {
-    EXPECT_EQ(maps::ruleFaults(builtGrid(GetParam().stage)), std::vector<std::string>{});
+    EXPECT_EQ(maps::ruleFaults(maps::builtGrid(GetParam().stage)), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StageFiguresTest, ::testing::ValuesIn(STAGES), name);
+INSTANTIATE_TEST_SUITE_P(Stages, StageFiguresTest, ::testing::ValuesIn(STAGES), maps::stageName);
 
 class StagePlay : public maps::StagePlayTest, public ::testing::WithParamInterface<StageFigures> {};
 
@@ -237,6 +114,6 @@ TEST_P(StagePlay, DestroyingEveryScoringTargetPaysTheBonusOnce) {
     EXPECT_EQ(watch.paidAtCounts, std::vector<int>{DESTROY_ALL_TOTALS[f.stage - 1]});
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StagePlay, ::testing::ValuesIn(STAGES), name);
+INSTANTIATE_TEST_SUITE_P(Stages, StagePlay, ::testing::ValuesIn(STAGES), maps::stageName);
 
 }  // namespace

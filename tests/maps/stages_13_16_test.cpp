@@ -67,6 +67,27 @@ std::vector<Cell> joined(std::initializer_list<std::vector<Cell>> parts) {
 }
 
 const StageFigures STAGES[] = {
+    {13,
+     {{1, 324}, {6, 228}, {16, 15}, {23, 87}, {37, 36}, {48, 10}, {61, 4}, {56, 1}},
+     700, 828, 17, 281,
+     joined({cellsOf(61, {{39, 15}, {97, 13}, {133, 9}, {254, 14}}), cellsOf(56, {{179, 0}}),
+             cellsOf(48, {{39, 1}, {39, 18}, {82, 6}, {82, 13}, {170, 7}, {170, 12}, {220, 1}, {220, 18},
+                          {268, 6}, {268, 13}}),
+             byRow(37, {{28, {5, 9, 13}}, {62, {5, 13}}, {83, {5, 13}}, {111, {9}}, {115, {3, 15}}, {128, {7}},
+                        {154, {0, 18}}, {166, {3, 9, 15}}, {169, {4, 14}}, {172, {5, 13}}, {175, {6, 9, 12}},
+                        {183, {9}}, {205, {0, 18}}, {208, {0, 18}}, {225, {9}}, {230, {9}}, {232, {2, 16}},
+                        {235, {9}}, {256, {9}}, {257, {7, 11}}}),
+             byRow(16, {{82, {4, 14}}, {89, {4, 6, 8, 10, 12, 14}}, {130, {8}}, {133, {10}}, {136, {11}},
+                        {139, {7}}, {256, {7, 11}}, {258, {9}}})}),
+     {{17, {68, 124, 23, 126, 68, 245, 247, 255, 255, 255, 255, 255, 255, 246, 244, 68, 124, 23, 126, 68}},
+      {39, {23, 48, 23, 23, 68, 23, 126, 126, 84, 240, 241, 84, 124, 124, 23, 61, 23, 23, 48, 23}},
+      {133, {68, 208, 68, 240, 241, 160, 161, 161, 6, 61, 16, 17, 68, 161, 162, 240, 241, 68, 208, 68}},
+      {197, std::vector<int>(MAP_COLUMNS, 1)},
+      {257, {208, 108, 109, 110, 68, 84, 124, 37, 38, 39, 40, 37, 38, 126, 84, 68, 108, 109, 110, 208}}},
+     -1,
+     {{65, 300}, {84, 333}, {108, 62}, {109, 122}, {110, 62}, {140, 62}, {141, 122}, {142, 62}, {144, 18}, {145, 9}, {146, 18}, {147, 3}, {148, 12}, {149, 12}, {158, 1}, {159, 1}, {160, 27}, {161, 66}, {162, 25}, {163, 1}, {164, 9}, {165, 12}, {174, 1}, {175, 1}, {176, 16}, {177, 12}, {178, 18}, {179, 2}, {180, 1}, {181, 1}, {183, 1}, {185, 1}, {186, 1}, {192, 2}, {194, 1}, {196, 1}, {198, 1}, {200, 1}, {202, 1}, {208, 360}, {210, 10}, {211, 2}, {214, 2}, {215, 2}, {226, 6}, {227, 6}, {229, 60}, {242, 18}, {243, 18}, {244, 55}, {255, 924}},
+     {},
+     163000, 100000},
     {14,
      {{1, 34}, {2, 3278}, {6, 56}, {10, 331}, {20, 275}, {25, 16}, {45, 10}, {54, 5}},
      4000, 4384, 28, 283,
@@ -222,7 +243,7 @@ TEST_P(FinalStagesContinuity, FirstScreenRepeatsTheLastScreenOfTheStageBefore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, FinalStagesContinuity, ::testing::Values(15, 16),
+INSTANTIATE_TEST_SUITE_P(Stages, FinalStagesContinuity, ::testing::Values(13, 14, 15, 16),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Stage" + std::to_string(info.param - 1) + "To" + std::to_string(info.param);
                          });
@@ -268,6 +289,47 @@ TEST(BossRushMap, StopScreensShowNoTargetButTheSeventh) {
         EXPECT_EQ(carriers, stop < 10 ? 2 : 0) << "stretch before stop " << stop;
         previousTop = rows.front();
     }
+}
+
+
+// Stage 13: every row is its own mirror image, left and right variants
+// exchanged, but at the three panels without a twin and inside the islands
+// of rows 95-106 and 124-141.
+int mirroredCode(int code) {
+    static const std::map<int, int> swaps = [] {
+        std::map<int, int> m;
+        const int pairs[][2] = {{240, 241}, {245, 244}, {247, 246}, {229, 228}, {231, 230}, {242, 243},
+                                {108, 110}, {124, 126}, {140, 142}, {144, 146}, {148, 149}, {160, 162},
+                                {164, 165}, {176, 178}, {174, 175}, {158, 159}, {16, 17}, {37, 38}, {39, 40}};
+        for (const auto& p : pairs) {
+            m[p[0]] = p[1];
+            m[p[1]] = p[0];
+        }
+        return m;
+    }();
+    const auto it = swaps.find(code);
+    return it == swaps.end() ? code : it->second;
+}
+
+TEST(Stage13Map, RowsAreTheirOwnMirrorImages) {
+    const maps::BuiltGrid& grid = builtGrid(13);
+    auto exempt = [](int row, int column) {
+        if (row >= 95 && row <= 106 && column >= 3 && column <= 16) return true;
+        if (row >= 124 && row <= 141 && column >= 7 && column <= 12) return true;
+        return (row == 39 && (column == 4 || column == 15)) || (row == 179 && (column == 0 || column == 19)) ||
+               (row == 254 && (column == 5 || column == 14));
+    };
+    for (int row = 0; row < MAP_ROWS; ++row) {
+        for (int column = 0; column < MAP_COLUMNS / 2; ++column) {
+            if (exempt(row, column) || exempt(row, MAP_COLUMNS - 1 - column)) continue;
+            EXPECT_EQ(mirroredCode(grid.cells[row][column]), grid.cells[row][MAP_COLUMNS - 1 - column])
+                << "row " << row << ", column " << column;
+        }
+    }
+    // The panels' own twins.
+    EXPECT_EQ(grid.cells[39][4], 68);
+    EXPECT_EQ(grid.cells[179][19], 68);
+    EXPECT_EQ(grid.cells[254][5], 84);
 }
 
 class FinalStagesPlay : public maps::StagePlayTest, public ::testing::WithParamInterface<StageFigures> {};

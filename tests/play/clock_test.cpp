@@ -46,6 +46,9 @@ TEST_F(StageClock, OneFrameFromEachSituation) {
         for (BossPart& part : game->bossState.parts) {
             part.fireTimer = 7;
         }
+        // The fight's boss is already set up, so its set-up leaves the time
+        // bonus as the case has it.
+        game->bossState.present = 1;
         frame();
         EXPECT_EQ(play().stageFrame, c.wantFrame);
         EXPECT_EQ(play().bossFight, c.wantFight);

@@ -479,5 +479,26 @@ TEST_F(GroupsTest, AWaveThatIsOverRestsFiftyFramesBeforeTheNext) {
     EXPECT_EQ(group(0).kind, 1);
 }
 
+TEST_F(GroupsTest, TheBossPhaseHoldsNewWavesWhileMembersInFlightFlyOn) {
+    play().stage = 5;
+    play().stageFrame = 9000;
+    play().bossPhase = 1;
+    waveDue(0);
+    EnemyGroupMember& flyer = memberAt(1, 0, 300, 100);
+    flyer.kind = 13;
+    frames(5);
+    EXPECT_EQ(group(0).launching, 0);
+    EXPECT_EQ(group(0).relaunchDelay, 49);
+    EXPECT_EQ(group(0).launchTimer, 100);
+    EXPECT_EQ(flyer.y, 115.0f);
+    // The next stretch without the boss phase starts the wave at once.
+    play().stageFrame = 100;
+    play().bossPhase = 0;
+    queue({0, 0});
+    frame();
+    EXPECT_EQ(group(0).launching, 1);
+    EXPECT_EQ(member(0, 0).launched, 1);
+}
+
 }  // namespace
 }  // namespace spine

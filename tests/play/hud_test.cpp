@@ -266,6 +266,7 @@ TEST_F(Hud, TimeBonusInTheFightAndTheTallyAfterIt) {
     play().bossFight = 1;
     play().bossTimeBonus = 987;
     play().stageFrame = 9120;
+    game->bossState.present = 1;  // set up already: the bonus stays 987
     auto log = loggedFrame();
     EXPECT_EQ(imagesAt(log, 573), (std::vector<std::pair<int, int>>{{500, 60}}));
     // Drawn before the clock counted this frame down.

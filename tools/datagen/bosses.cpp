@@ -9,6 +9,7 @@
 
 #include "datagen.h"
 #include "image.h"
+#include "play/boss_kinds.h"
 
 namespace {
 
@@ -25,111 +26,45 @@ struct BossKind {
     Rgb hull, trim;
 };
 
-std::vector<Circle> large(std::initializer_list<std::pair<int, int>> list) {
-    std::vector<Circle> out;
-    for (auto [x, y] : list) out.push_back({x, y, 32});
-    return out;
-}
-
-std::vector<Circle> small(std::initializer_list<std::pair<int, int>> list) {
-    std::vector<Circle> out;
-    for (auto [x, y] : list) out.push_back({x, y, 16});
-    return out;
-}
-
-std::vector<Circle> join(std::vector<Circle> a, const std::vector<Circle>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 std::vector<BossKind> bossKinds() {
-    const Rgb steel = rgb(120, 140, 170), olive = rgb(120, 130, 80), bronze = rgb(170, 120, 70),
-              violet = rgb(120, 90, 160), crimson = rgb(160, 60, 70), teal = rgb(80, 140, 140),
-              dusk = rgb(90, 70, 130);
+    // A hull of its own for every kind, so that no two parts of the game
+    // look alike; the three parts of the final boss share one family.
+    const Rgb steel = rgb(120, 140, 170), slate = rgb(100, 115, 150), olive = rgb(120, 130, 80),
+              moss = rgb(90, 135, 85), sand = rgb(160, 145, 95), bronze = rgb(170, 120, 70),
+              copper = rgb(175, 95, 65), violet = rgb(120, 90, 160), indigo = rgb(85, 95, 170),
+              plum = rgb(145, 80, 135), crimson = rgb(160, 60, 70), maroon = rgb(135, 70, 85),
+              teal = rgb(80, 140, 140), sea = rgb(70, 150, 115), dusk = rgb(90, 70, 130),
+              gunmetal = rgb(95, 90, 125), mauve = rgb(110, 75, 130);
     const Rgb gold = rgb(230, 190, 90), cyan = rgb(90, 200, 230), white = rgb(220, 220, 230);
-    std::vector<BossKind> k(18);
-    k[1] = {132, 96, small({{34, 16}, {98, 16}, {34, 48}, {66, 48}, {98, 48}, {34, 80}, {98, 80}}),
-            small({{66, 48}}), {{35, 96}, {97, 96}}, {}, steel, cyan};
-    k[2] = {196, 96,
-            small({{34, 16}, {98, 16}, {162, 16}, {34, 48}, {66, 48}, {98, 48}, {130, 48}, {162, 48}, {34, 80},
-                   {98, 80}, {162, 80}}),
-            small({{66, 48}, {130, 48}}), {{35, 96}, {98, 90}, {161, 96}}, {}, steel, gold};
-    k[3] = {160, 128, join(large({{32, 64}, {128, 64}}), small({{48, 16}, {112, 16}, {80, 48}, {80, 80}, {48, 112}, {112, 112}})),
-            small({{80, 48}, {80, 80}}), {{0, 29}, {0, 99}, {160, 29}, {160, 99}}, {}, olive, gold};
-    k[4] = {224, 128,
-            join(large({{32, 64}, {96, 64}, {128, 64}, {192, 64}}),
-                 small({{48, 16}, {112, 16}, {176, 16}, {48, 112}, {80, 112}, {144, 112}, {176, 112}})),
-            small({{80, 48}, {144, 48}, {112, 80}}),
-            {{0, 29}, {0, 99}, {80, 122}, {144, 122}, {224, 29}, {224, 99}}, {}, olive, cyan};
-    k[5] = {224, 128,
-            join(large({{32, 64}, {96, 64}, {128, 64}, {192, 64}}),
-                 small({{48, 16}, {112, 16}, {176, 16}, {48, 112}, {112, 112}, {176, 112}})),
-            small({{80, 48}, {144, 48}, {80, 80}, {144, 80}}),
-            {{0, 29}, {0, 99}, {112, 122}, {224, 29}, {224, 99}}, {}, olive, white};
-    k[6] = {224, 160,
-            join(large({{32, 64}, {96, 64}, {128, 64}, {192, 64}, {32, 96}, {96, 96}}),
-                 small({{48, 16}, {80, 16}, {144, 16}, {176, 16}, {48, 144}, {80, 144}, {144, 144}, {176, 144}})),
-            small({{112, 48}, {80, 80}, {144, 80}, {112, 112}}),
-            {{0, 29}, {0, 99}, {80, 154}, {144, 154}, {224, 29}, {224, 99}}, {}, bronze, cyan};
-    k[7] = {224, 160,
-            join(large({{64, 32}, {160, 32}, {64, 128}, {160, 128}}),
-                 small({{112, 16}, {16, 48}, {208, 48}, {48, 80}, {112, 80}, {176, 80}, {16, 112}, {208, 112}, {112, 144}})),
-            small({{112, 16}, {48, 80}, {112, 80}, {176, 80}, {112, 144}}),
-            {{0, 29}, {0, 131}, {80, 154}, {144, 154}, {224, 29}, {224, 131}}, {}, bronze, gold};
-    k[8] = {224, 160,
-            join(large({{32, 64}, {192, 64}, {64, 128}, {160, 128}}),
-                 small({{48, 16}, {112, 16}, {176, 16}, {80, 48}, {112, 48}, {144, 48}, {112, 80}, {16, 112}, {208, 112}})),
-            small({{80, 48}, {144, 48}, {48, 80}, {112, 80}, {176, 80}}),
-            {{0, 29}, {0, 131}, {80, 154}, {144, 154}, {224, 29}, {224, 131}}, {{0, 64}, {192, 64}}, violet, gold};
-    k[9] = {224, 160,
-            join(large({{32, 64}, {96, 64}, {192, 64}, {32, 96}, {128, 96}, {192, 96}}),
-                 small({{48, 16}, {112, 16}, {176, 16}, {144, 48}, {80, 112}, {48, 144}, {112, 144}, {176, 144}})),
-            small({{80, 48}, {144, 48}, {80, 80}, {144, 80}, {80, 112}, {144, 112}}),
-            {{0, 29}, {0, 131}, {112, 154}, {224, 29}, {224, 131}}, {{0, 64}, {192, 64}}, violet, cyan};
-    k[10] = {224, 160,
-             join(large({{32, 64}, {192, 64}, {32, 96}, {192, 96}}),
-                  small({{48, 16}, {112, 16}, {176, 16}, {80, 48}, {112, 48}, {144, 48}, {112, 80}, {80, 112},
-                         {112, 112}, {144, 112}, {48, 144}, {112, 144}, {176, 144}})),
-             small({{80, 48}, {144, 48}, {48, 80}, {112, 80}, {176, 80}, {80, 112}, {144, 112}}),
-             {{0, 29}, {0, 131}, {112, 154}, {224, 29}, {224, 131}}, {{0, 64}, {192, 64}}, violet, white};
-    k[11] = {256, 256,
-             join(large({{128, 32}, {128, 96}, {32, 128}, {96, 128}, {160, 128}, {224, 128}, {128, 160}, {128, 224}}),
-                  small({{80, 48}, {176, 48}, {48, 80}, {208, 80}, {48, 176}, {208, 176}, {80, 208}, {176, 208}})),
-             small({{112, 80}, {144, 80}, {80, 112}, {176, 112}, {80, 144}, {176, 144}, {112, 176}, {144, 176}}),
-             {{0, 93}, {0, 163}, {93, 0}, {163, 0}, {93, 256}, {163, 256}, {256, 93}, {256, 163}}, {}, crimson, gold};
-    k[12] = {256, 288,
-             join(large({{128, 32}, {64, 96}, {128, 96}, {192, 96}, {64, 192}, {128, 192}, {192, 192}, {128, 256}}),
-                  small({{80, 48}, {176, 48}, {16, 112}, {240, 112}, {16, 144}, {240, 144}, {16, 176}, {240, 176},
-                         {80, 240}, {176, 240}})),
-             small({{112, 80}, {144, 80}, {80, 112}, {176, 112}, {80, 176}, {176, 176}, {112, 208}, {144, 208}}),
-             {{0, 93}, {0, 195}, {93, 0}, {163, 0}, {93, 288}, {163, 288}, {256, 93}, {256, 195}},
-             {{0, 128}, {224, 128}}, crimson, cyan};
-    k[13] = {132, 96, small({{34, 16}, {66, 16}, {98, 16}, {34, 48}, {66, 48}, {98, 48}, {34, 80}, {98, 80}}),
-             small({{66, 48}}), {{35, 96}, {97, 96}}, {{50, 0}}, teal, white};
-    k[14] = {160, 128,
-             join(large({{32, 64}, {128, 64}}), small({{48, 16}, {80, 16}, {112, 16}, {80, 48}, {80, 80}, {48, 112}, {112, 112}})),
-             small({{80, 48}, {80, 80}}), {{0, 29}, {0, 99}, {160, 29}, {160, 99}}, {{64, 0}}, teal, gold};
-    k[15] = {228, 192,
-             join(large({{50, 32}, {178, 32}, {114, 64}, {50, 96}, {178, 96}}),
-                  small({{114, 16}, {82, 112}, {146, 112}, {82, 144}, {114, 144}, {146, 144}, {82, 176}, {146, 176}})),
-             join(small({{34, 16}, {66, 16}, {162, 16}, {194, 16}}),
-                  join(large({{114, 64}}), small({{66, 80}, {162, 80}, {114, 144}}))),
-             {{0, 89}, {228, 89}, {35, 128}, {193, 128}, {83, 192}, {145, 192}}, {{18, 32}, {178, 32}}, dusk, gold};
-    k[16] = {320, 128,
-             join(large({{96, 32}, {160, 32}, {224, 32}, {32, 64}, {96, 64}, {224, 64}, {288, 64}}),
-                  small({{48, 16}, {272, 16}, {160, 80}, {48, 112}, {272, 112}})),
-             join(small({{80, 16}, {112, 16}, {208, 16}, {240, 16}}),
-                  join(large({{160, 32}}), small({{112, 48}, {208, 48}, {160, 80}}))),
-             {{0, 29}, {320, 29}, {0, 99}, {320, 99}}, {}, dusk, cyan};
-    k[17] = {196, 224,
-             join(large({{50, 32}, {114, 32}, {146, 32}, {50, 96}, {114, 96}, {146, 96}, {50, 160}, {114, 160},
-                         {146, 160}, {50, 192}, {146, 192}}),
-                  small({{98, 208}})),
-             join(small({{98, 48}}),
-                  join(large({{98, 96}}),
-                       small({{66, 144}, {130, 144}, {66, 176}, {130, 176}, {66, 208}, {130, 208}}))),
-             {{0, 185}, {196, 185}, {98, 218}, {35, 224}, {161, 224}}, {{82, 0}}, dusk, white};
-    return k;
+    // Hull and trim of kinds 1 to 17.
+    const Rgb colours[18][2] = {{},
+                                {steel, cyan},   {slate, gold},    {olive, gold},    {moss, cyan},
+                                {sand, white},   {bronze, cyan},   {copper, gold},   {violet, gold},
+                                {indigo, cyan},  {plum, white},    {crimson, gold},  {maroon, cyan},
+                                {teal, white},   {sea, gold},      {dusk, gold},     {gunmetal, cyan},
+                                {mauve, white}};
+    std::vector<BossKind> kinds(18);
+    for (int k = 1; k <= 17; ++k) {
+        // The game's own table of the kind: box, body, weak points, muzzles.
+        const BossKindShape& shape = BOSS_KIND_SHAPES[k];
+        BossKind& kind = kinds[k];
+        kind.width = shape.width;
+        kind.height = shape.height;
+        for (int i = 0; i < shape.bodyCount; ++i)
+            kind.body.push_back({shape.body[i].x, shape.body[i].y, shape.body[i].r});
+        for (int i = 0; i < shape.targetCount; ++i)
+            kind.weakPoints.push_back({shape.targets[i].x, shape.targets[i].y, shape.targets[i].r});
+        for (int i = 0; i < shape.gunCount; ++i)
+            kind.muzzles.push_back({float(shape.guns[i].x), float(shape.guns[i].y)});
+        if (shape.chained == 1) {
+            kind.anchors.push_back({float(shape.anchorA.x), float(shape.anchorA.y)});
+            if (shape.anchorB.x != shape.anchorA.x || shape.anchorB.y != shape.anchorA.y)
+                kind.anchors.push_back({float(shape.anchorB.x), float(shape.anchorB.y)});
+        }
+        kind.hull = colours[k][0];
+        kind.trim = colours[k][1];
+    }
+    return kinds;
 }
 
 // How far inside the hull a point lies, and which body circle holds it most.

@@ -19,12 +19,15 @@ def pad(s, row, column):
     s.target(row, column, CARRIER)
 
 
-def platform(s, cells, yards, floor=DIRT):
+def platform(s, cells, yards, floor=DIRT, gates=frozenset()):
     """A walled platform: wall over its cells but the yards, whose floors are
-    dirt; the wall's rims face space outside and the yards within."""
-    s.mass(cells - yards, WALL)
+    dirt, and the gates, paved; the wall's rims face space outside, and the
+    yards and gates within."""
+    s.mass(cells - yards - gates, WALL)
     for r, c in yards:
         s.put(r, c, floor)
+    for r, c in gates:
+        s.put(r, c, PAVING)
 
 
 def describe(s):
@@ -46,25 +49,26 @@ def describe(s):
     s.check(six_rows_of_six)
 
     # -- platform 1, rows 31-53, to the right --------------------------------
-    platform(s, spans((31, 53, 3, 19)), spans((33, 51, 5, 18), (32, 32, 6, 11)))
+    platform(s, spans((31, 53, 3, 19)), spans((33, 51, 5, 18), (32, 32, 6, 11)),
+             gates=spans((52, 53, 13, 14)))
     s.put(32, 11, PAVING)
     s.put(32, 15, PANEL_B)
     pad(s, 47, 18)
     for k in range(13):
         s.pair(34 + k, 7 + (k % 5) * 2, PAIR_B)
     s.field(35, 17, 45, 18, STURDY)
-    s.fill(52, 13, 53, 14, PAVING)
     s.fill(54, 13, 56, 14, GRATING)
 
     # -- platform 2, rows 57-76: the three frames ----------------------------
-    platform(s, spans((57, 76, 0, 19)), spans((58, 65, 1, 18), (67, 74, 1, 18)))
+    platform(s, spans((57, 76, 0, 19)), spans((58, 65, 1, 18), (67, 74, 1, 18)),
+             gates=spans((75, 76, 8, 11)))
+    s.fill(57, 13, 57, 14, PAVING)  # through the one-cell wall: a plain opening
     s.field(59, 4, 64, 6, STURDY)
     s.field(59, 13, 64, 15, STURDY)
     for r in (59, 61, 62):  # the guns of the right hand stand one further in
         s.put(r, 15, DIRT)
         s.put(r, 12, STURDY)
     s.target(60, 3, CARRIER)
-    s.fill(57, 13, 57, 14, PAVING)
     s.ring(68, 2, 73, 6, FRAME)
     s.ring(68, 7, 73, 12, FRAME)
     s.ring(68, 13, 73, 17, FRAME)
@@ -78,13 +82,14 @@ def describe(s):
     s.pair(70, 10, PAIR)
     s.field(66, 0, 75, 0, LIGHT)
     s.field(66, 19, 75, 19, LIGHT)
-    s.fill(75, 8, 76, 11, PAVING)
     s.fill(77, 0, 77, 19, GRATING)
     s.fill(78, 8, 78, 11, PAVING)
 
     # -- the city, rows 78-103 -----------------------------------------------
-    s.mass(spans((78, 103, 0, 19)), dict(WALL, inside=DIRT))
+    s.mass(spans((78, 103, 0, 19)) - spans((78, 78, 8, 11)), dict(WALL, inside=DIRT))
     s.fill(79, 1, 102, 18, PAVING)
+    s.land(89, 2, 90, 5, WALL)     # guard houses on the middle street
+    s.land(89, 14, 90, 17, WALL)
     for r in (80, 83, 86, 93, 96, 99):
         s.fill(r, 0, r + 1, 0, DIRT)
         s.fill(r, 19, r + 1, 19, DIRT)
@@ -95,10 +100,11 @@ def describe(s):
 
     # -- platform 4, rows 105-146, to the left -------------------------------
     platform(s, spans((105, 146, 0, 15), (129, 135, 0, 19)),
-             spans((108, 125, 1, 14), (130, 133, 2, 17), (138, 145, 1, 12), (127, 128, 6, 9)))
+             spans((108, 125, 1, 14), (130, 133, 2, 17), (138, 145, 1, 12), (127, 128, 6, 9)),
+             gates=spans((105, 107, 2, 5)))
+    s.fill(146, 8, 146, 11, PAVING)
+    s.fill(126, 10, 129, 11, PAVING)  # a plain passage between the yards
     s.fill(127, 6, 128, 9, GRASS)
-    s.fill(126, 10, 129, 11, PAVING)
-    s.fill(105, 2, 107, 5, PAVING)
     s.put(107, 4, PANEL_B)
     for k, r in enumerate(range(109, 125)):
         s.field(r, 1 + k % 4, r, 5 + k % 4, LIGHT)
@@ -109,12 +115,12 @@ def describe(s):
     s.put(141, 6, PANEL_B)
     s.building(143, 2, BUILDING)
     s.building(143, 9, BUILDING)
-    s.fill(146, 8, 146, 11, PAVING)
     s.fill(147, 8, 149, 11, GRATING)
-    s.fill(150, 8, 150, 11, PAVING)
 
     # -- platform 5, rows 150-198, to the right ------------------------------
-    platform(s, spans((150, 198, 3, 19), (150, 162, 2, 2)), spans((151, 176, 5, 18), (179, 195, 4, 17)))
+    platform(s, spans((150, 198, 3, 19), (150, 162, 2, 2)), spans((151, 176, 5, 18), (179, 195, 4, 17)),
+             gates=spans((196, 198, 6, 9)))
+    s.fill(150, 8, 150, 11, PAVING)
     for k, r in enumerate(range(152, 176)):
         s.field(r, 15 - k % 3, r, 18 - k % 3, LIGHT)
         if r % 2:
@@ -125,12 +131,12 @@ def describe(s):
     s.place([(183, 5), (183, 14)], ARMOURED)
     for c in (9, 12, 15):
         s.building(192, c, BUILDING)
-    s.fill(196, 6, 198, 9, PAVING)
     s.fill(199, 6, 201, 9, GRATING)
-    s.fill(202, 6, 203, 9, PAVING)
 
     # -- platform 6, rows 202-232, to the left -------------------------------
-    platform(s, spans((202, 232, 0, 14)), spans((204, 212, 3, 12), (213, 231, 1, 11)), WORN)
+    platform(s, spans((202, 232, 0, 14)), spans((204, 212, 3, 12), (213, 231, 1, 11)), WORN,
+             gates=spans((202, 203, 6, 9)))
+    s.fill(232, 8, 232, 11, PAVING)
     s.put(213, 1, PANEL)
     s.target(223, 1, CARRIER)
     for k, r in enumerate(range(205, 214)):
@@ -139,14 +145,13 @@ def describe(s):
     for r in range(221, 228, 2):
         s.pair(r, 5, PAIR)
         s.pair(r, 8, PAIR)
-    s.fill(232, 8, 232, 11, PAVING)
     s.fill(233, 8, 235, 11, GRATING)
 
     # -- platform 7, rows 236-283, to the right ------------------------------
-    platform(s, spans((236, 283, 3, 19)), spans((237, 251, 7, 18), (254, 281, 7, 17)), SAND)
-    s.fill(254, 7, 281, 17, DIRT)
-    s.fill(282, 9, 283, 10, PAVING)
+    platform(s, spans((236, 283, 3, 19)), spans((237, 251, 7, 18), (254, 281, 7, 17)), SAND,
+             gates=spans((282, 283, 9, 10)))
     s.fill(236, 8, 236, 11, PAVING)
+    s.fill(254, 7, 281, 17, DIRT)
     s.put(242, 18, PANEL)
     pad(s, 250, 18)
     s.target(273, 10, CARRIER)
