@@ -6,6 +6,7 @@
 #include "map_support.h"
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct StageFigures {
     int ringedBuildings = -1;  // buildings with twelve one-cell targets around them; -1 unchecked
     int mirrorRows = -1;       // rows whose targets mirror by class; -1 unchecked
 };
+
+// A failing table row is named by its stage, not dumped as bytes.
+inline void PrintTo(const StageFigures& f, std::ostream* os) { *os << "stage " << f.stage; }
 
 inline std::string stageName(const ::testing::TestParamInfo<StageFigures>& info) {
     return "Stage" + std::to_string(info.param.stage);

@@ -372,5 +372,6 @@ def describe(s):
         special=special,
         rows={**{r: [int(x) for x in t.split()] for r, t in TELL.items()}, 197: [1] * 20},
         terrain={k: v for k, v in T13.items() if k in MET},
+        distinct_terrain=64,
     )
     s.check(lambda g: [str(x) for x in check(g)])
