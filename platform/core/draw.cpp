@@ -13,48 +13,54 @@
 
 namespace {
 
-// What colour-keyed drawing has to do with a row of an image.
-enum class RowKind : uint8_t { AllBlack, NoBlack, Mixed };
+// A stretch of pixels of one row that are not black: [start, end).
+struct OpaqueRun {
+    int32_t start;
+    int32_t end;
+};
 
 struct StoredImage {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;  // 0x00RRGGBB, row by row
-    std::vector<RowKind> rows;
+    // Colour-keyed drawing copies only the opaque runs of each row, found
+    // once when the image is stored: row y's runs are
+    // runs[rowRuns[y], rowRuns[y + 1]), left to right.
+    std::vector<OpaqueRun> runs;
+    std::vector<uint32_t> rowRuns;
 };
-
-// Four pixels at a time, on any machine the compiler knows.
-typedef uint32_t Pixels4 __attribute__((vector_size(16)));
 
 uint32_t frame[KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT];
 std::vector<StoredImage> images;
 
-void classifyRows(StoredImage& image) {
-    image.rows.assign(image.height, RowKind::Mixed);
+void findOpaqueRuns(StoredImage& image) {
+    image.runs.clear();
+    image.rowRuns.assign(static_cast<size_t>(image.height) + 1, 0);
     for (int y = 0; y < image.height; ++y) {
         const uint32_t* row = &image.pixels[static_cast<size_t>(y) * image.width];
-        int black = 0;
-        for (int x = 0; x < image.width; ++x) black += row[x] == 0;
-        image.rows[y] = black == 0 ? RowKind::NoBlack : black == image.width ? RowKind::AllBlack : RowKind::Mixed;
+        for (int x = 0; x < image.width;) {
+            while (x < image.width && row[x] == 0) ++x;
+            const int start = x;
+            while (x < image.width && row[x] != 0) ++x;
+            if (x > start) image.runs.push_back({start, x});
+        }
+        image.rowRuns[static_cast<size_t>(y) + 1] = static_cast<uint32_t>(image.runs.size());
     }
 }
 
-// Copies the pixels of src[0, count) that are not black into dst.
-void copyKeyed(uint32_t* dst, const uint32_t* src, int count) {
-    int i = 0;
-    for (; i + 4 <= count; i += 4) {
-        Pixels4 s4, d4;
-        std::memcpy(&s4, src + i, sizeof s4);
-        std::memcpy(&d4, dst + i, sizeof d4);
-        d4 = s4 != 0 ? s4 : d4;
-        std::memcpy(dst + i, &d4, sizeof d4);
+// Copies the opaque runs of one row that fall within [left, right) of the
+// image; dst is where the image's pixel `left` goes.
+void copyOpaqueRuns(uint32_t* dst, const uint32_t* row, const OpaqueRun* run, const OpaqueRun* end, int left,
+                    int right) {
+    for (; run != end && run->start < right; ++run) {
+        const int from = std::max(run->start, left);
+        const int to = std::min(run->end, right);
+        if (from < to) std::memcpy(dst + (from - left), row + from, sizeof(uint32_t) * (to - from));
     }
-    for (; i < count; ++i)
-        if (src[i] != 0) dst[i] = src[i];
 }
 
 int storeImage(StoredImage&& image) {
-    classifyRows(image);
+    findOpaqueRuns(image);
     images.push_back(std::move(image));
     return static_cast<int>(images.size()) - 1;
 }
@@ -186,10 +192,13 @@ int DrawImageAt(int x, int y, int handle, int transparent) {
         const int cx0 = static_cast<int>(left), cx1 = static_cast<int>(right);
         for (int iy = static_cast<int>(top); iy < static_cast<int>(bottom); ++iy) {
             uint32_t* dst = frame + static_cast<size_t>(y + iy) * KIT_SCREEN_WIDTH + (x + cx0);
-            const uint32_t* src = &image.pixels[static_cast<size_t>(iy) * image.width + cx0];
-            RowKind kind = transparent ? image.rows[iy] : RowKind::NoBlack;
-            if (kind == RowKind::NoBlack) std::memcpy(dst, src, sizeof(uint32_t) * (cx1 - cx0));
-            else if (kind == RowKind::Mixed) copyKeyed(dst, src, cx1 - cx0);
+            const uint32_t* row = &image.pixels[static_cast<size_t>(iy) * image.width];
+            if (transparent) {
+                const OpaqueRun* runs = image.runs.data();
+                copyOpaqueRuns(dst, row, runs + image.rowRuns[iy], runs + image.rowRuns[iy + 1], cx0, cx1);
+            } else {
+                std::memcpy(dst, row + cx0, sizeof(uint32_t) * (cx1 - cx0));
+            }
         }
     }
     coreLogCall(KitOp::DrawImageAt, 0, x, y, handle, transparent);

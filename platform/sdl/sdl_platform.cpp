@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include "platform/core/core.h"
 #include "platform/sdl/sdl_platform.h"
@@ -26,6 +26,26 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto FRAME_PERIOD = std::chrono::nanoseconds(1000000000LL / 60);
 constexpr int VSYNC_CHECK_FRAMES = 15;
+
+// The limiter keeps its deadlines on the monotonic clock, in nanoseconds.
+constexpr long long FRAME_NS = 1000000000LL / 60;
+// It wakes a margin before each deadline and spins the rest. The margin
+// settles where about one wake-up in fifty comes later than it allows for:
+// it grows by a large step after such a wake-up and shrinks by a small one
+// after each other. An idle machine wakes us within a tenth of a millisecond;
+// later wake-ups come from a machine too busy to run us at once, which a
+// longer spin would not cure but would pay for with a core's time.
+constexpr long long WAKE_MARGIN_START_NS = 100000;
+constexpr long long WAKE_MARGIN_DOWN_NS = 2000;
+constexpr long long WAKE_MARGIN_UP_NS = 49 * WAKE_MARGIN_DOWN_NS;
+constexpr long long WAKE_MARGIN_MIN_NS = 0;
+constexpr long long WAKE_MARGIN_MAX_NS = 250000;
+
+long long monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
 
 struct SdlWindow {
     std::string title = "Korvath";
@@ -48,7 +68,8 @@ struct SdlWindow {
     // Pacing: vsync when the display runs at 60 Hz, else the limiter.
     bool vsync = false;
     bool limiter = true;
-    Clock::time_point nextFrame;
+    long long nextFrame = 0;  // monotonic ns
+    long long wakeMargin = WAKE_MARGIN_START_NS;
     Clock::time_point vsyncCheckStart;
     int vsyncCheckFrames = 0;  // frames presented since vsyncCheckStart
 
@@ -282,20 +303,35 @@ void createRenderer() {
         kit.vsync = false;
     }
     kit.limiter = !kit.vsync;
-    kit.nextFrame = Clock::now();
+    kit.nextFrame = monotonicNs();
     kit.vsyncCheckStart = Clock::now();
     kit.vsyncCheckFrames = 0;
 }
 
-// Sleeps until the next frame is due, then spins the last stretch, on the
-// monotonic clock. A frame that is late does not make the next ones hurry.
+void sleepUntil(long long deadline) {
+    timespec when{};
+    when.tv_sec = static_cast<time_t>(deadline / 1000000000LL);
+    when.tv_nsec = static_cast<long>(deadline % 1000000000LL);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &when, nullptr) == EINTR) {
+    }
+}
+
+// Sleeps to a fixed point before the next frame is due, on the monotonic
+// clock, then spins the last stretch: only as long as the wake-ups have
+// lately needed, a few tens of microseconds on an idle machine. A frame that
+// is late does not make the next ones hurry.
 void waitForFrameSlot() {
-    kit.nextFrame += FRAME_PERIOD;
-    auto now = Clock::now();
-    if (kit.nextFrame < now - FRAME_PERIOD) kit.nextFrame = now;
-    constexpr auto SPIN = std::chrono::microseconds(1500);
-    if (kit.nextFrame - now > SPIN) std::this_thread::sleep_for(kit.nextFrame - now - SPIN);
-    while (Clock::now() < kit.nextFrame) {
+    kit.nextFrame += FRAME_NS;
+    const long long now = monotonicNs();
+    if (kit.nextFrame < now - FRAME_NS) kit.nextFrame = now;
+    const long long wake = kit.nextFrame - kit.wakeMargin;
+    if (wake > now) {
+        sleepUntil(wake);
+        const long long lateness = monotonicNs() - wake;
+        kit.wakeMargin += lateness > kit.wakeMargin ? WAKE_MARGIN_UP_NS : -WAKE_MARGIN_DOWN_NS;
+        kit.wakeMargin = std::clamp(kit.wakeMargin, WAKE_MARGIN_MIN_NS, WAKE_MARGIN_MAX_NS);
+    }
+    while (monotonicNs() < kit.nextFrame) {
     }
 }
 
@@ -386,7 +422,7 @@ int InitializeKit() {
     kit.minimised = false;
     kit.silentStart = Clock::now();
     kit.silentSamples = 0;
-    kit.nextFrame = Clock::now();
+    kit.nextFrame = monotonicNs();
     kit.vsyncCheckStart = Clock::now();
     kit.vsyncCheckFrames = 0;
     // Seeded once, from the millisecond clock.
@@ -421,7 +457,7 @@ int PumpMessages() {
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, 50) != 0) handleEvent(event);
         advanceSilentVoices();
-        kit.nextFrame = Clock::now();
+        kit.nextFrame = monotonicNs();
     }
     advanceSilentVoices();
     return kit.closed ? -1 : 0;
@@ -441,7 +477,7 @@ int PresentFrame() {
         auto now = Clock::now();
         if (now - kit.vsyncCheckStart < VSYNC_CHECK_FRAMES * FRAME_PERIOD * 3 / 4) {
             kit.limiter = true;
-            kit.nextFrame = now;
+            kit.nextFrame = monotonicNs();
         }
         kit.vsyncCheckStart = now;
         kit.vsyncCheckFrames = 0;
@@ -456,7 +492,7 @@ int WaitMilliseconds(int milliseconds) {
         return 0;
     }
     waitForEventsUntil(Clock::now() + std::chrono::milliseconds(std::max(milliseconds, 0)));
-    kit.nextFrame = Clock::now();
+    kit.nextFrame = monotonicNs();
     return 0;
 }
 
