@@ -2,7 +2,8 @@
 # Korvath on a Debian machine: installs what is missing, builds, then plays
 # the game or runs every test.
 #
-#   ./korvath.sh play    build and start the game
+#   ./korvath.sh play    build the program and its Data folder, and start
+#                        the game
 #   ./korvath.sh test    build normally and with the address and undefined
 #                        behaviour sanitizers, and run every test in both
 set -euo pipefail
@@ -32,18 +33,26 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build FOLDER [cmake options...]
-build() {
+# configure FOLDER [cmake options...]
+configure() {
     local folder=$1
     shift
     cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$folder" -j"$JOBS"
+}
+
+# build FOLDER [cmake options...]: everything, tests and benchmarks included
+build() {
+    configure "$@"
+    cmake --build "$1" -j"$JOBS"
 }
 
 case "${1:-}" in
 play)
     install_missing
-    build build
+    # Only the program and its Data folder: the tests and benchmarks wait
+    # for `test`.
+    configure build
+    cmake --build build -j"$JOBS" --target korvath korvath_data
     exec ./build/korvath
     ;;
 test)

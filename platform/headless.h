@@ -74,6 +74,10 @@ void HeadlessQueueRandom(int value);
 // Window and start-up.
 void HeadlessRequestClose();        // the player closes the window
 void HeadlessFailInitialize(bool fail);  // InitializeKit reports failure
+// InitializeKit takes the single-copy guard on the Data folder, as the SDL
+// platform always does (off after HeadlessReset: tests share folders).
+// While it is off the kit counts as holding the guard once initialised.
+void HeadlessGuardDataFolder(bool guard);
 
 // The clock in milliseconds (fractions kept internally) and frames presented.
 double HeadlessClockMs();
@@ -89,6 +93,11 @@ uint32_t HeadlessPixel(int x, int y);  // of the back buffer
 void HeadlessEnableLog(bool enabled);
 const std::vector<KitCall>& HeadlessCallLog();
 void HeadlessClearLog();
+
+// Lines the kit had for the player (a data file that could not be loaded),
+// in order, without the program's name; the SDL platform prints them on
+// stderr. Kept until HeadlessReset.
+std::vector<std::string> HeadlessReports();
 
 // Sounds: voices playing for a handle (0 to 3), and how many images and
 // sounds are loaded.

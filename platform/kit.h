@@ -6,6 +6,7 @@
 // that tests and benchmarks link. Both share one software core.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 // SelectDrawTarget: the back buffer, which PresentFrame shows.
@@ -30,6 +31,9 @@ int ShutdownKit();
 // nullptr when it started or was never asked to. The program reports it,
 // since the game itself reports nothing.
 const char* KitStartupError();
+// 1 while this copy holds the single-copy guard on its Data folder: only
+// then may the game tidy that folder, since no other copy is writing to it.
+int HoldsSingleCopyGuard();
 
 // Frame loop.
 int PumpMessages();                          // -1 once the window has been closed
@@ -69,3 +73,12 @@ int RandomUpTo(int n);
 // Files: "Data/..." paths name the Data folder beside the program, whatever
 // the working folder. The game opens its two data files through this too.
 std::string ResolveDataPath(const char* path);
+// Opens a data file to read ("Data/..." resolved as above). Only a plain file
+// opens: a pipe, a device or a folder counts as a file that cannot be read,
+// and opening never waits. nullptr when it cannot be read; then `problem`
+// (when given) is nullptr for a file that is simply not there, else why.
+std::FILE* OpenDataFile(const char* path, const char** problem);
+// Tells the player, one line on stderr, that the data file at `path` could
+// not be loaded and why (nullptr: it is not there). The kit reports its own
+// failed image and sound loads itself.
+void ReportDataProblem(const char* path, const char* problem);

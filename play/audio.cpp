@@ -56,6 +56,7 @@ void updateStageAudio(PlayState* play, const SoundTable* sounds, BossState* boss
     // situation cuts the old track at once.
     const int track = pickTrack(play);
     const bool playing = IsSoundPlaying(sounds->handles[track]) != 0;
+    bool silent = false;
     if (!playing) {
         for (int slot = FIRST_PLAY_TRACK; slot <= LAST_PLAY_TRACK; ++slot) {
             if (slot != track) {
@@ -63,14 +64,17 @@ void updateStageAudio(PlayState* play, const SoundTable* sounds, BossState* boss
             }
         }
         playSound(sounds, track);
+        // A stage-clear track that is not playing even in the frame it was
+        // started holds no sound at all.
+        silent = track == MUSIC_STAGE_CLEAR && IsSoundPlaying(sounds->handles[track]) == 0;
     }
 
     if (track == MUSIC_STAGE_CLEAR) {
         // The pause is measured in frames of stage-clear music. A track that
-        // could not be loaded never plays, so its frames count as played, or
-        // the stage would never end.
+        // could not be loaded, or that is silent from its start, never plays,
+        // so its frames count as played, or the stage would never end.
         const bool unloaded = sounds->handles[MUSIC_STAGE_CLEAR] < 0;
-        if (playing || unloaded) {
+        if (playing || unloaded || silent) {
             ++play->clearWaitFrames;
             if (play->clearWaitFrames > STAGE_CLEAR_WAIT) {
                 advanceStage(play, scene, boss);

@@ -1,5 +1,6 @@
 #include "shell/button_config.h"
 
+#include "platform/kit.h"
 #include "shell/data_file.h"
 
 namespace {
@@ -21,6 +22,9 @@ void loadButtonConfig(ButtonConfig* buttons) {
     // the defaults.
     int values[CONFIG_VALUES] = {DEFAULT_SHOT_BUTTON, DEFAULT_BURST_BUTTON,
                                  DEFAULT_POWER_UP_BUTTON};
+    if (HoldsSingleCopyGuard() != 0) {
+        removeLeftoverTemporaries(CONFIG_FILE);
+    }
     readDataRecord(CONFIG_FILE, values, CONFIG_VALUES);
     buttons->shotButton = keptButton(values[0]);
     buttons->burstButton = keptButton(values[1]);

@@ -3,7 +3,9 @@
 
 // Reads up to `count` values from the start of the file at `path` into
 // `values`. Returns how many values were read whole (a value cut short by the
-// end of the file is not stored), or -1 when the file cannot be opened.
+// end of the file is not stored), or -1 when the file cannot be opened. Only
+// a plain file is read; one that is there but cannot be read (a pipe, no
+// permission) is reported to the player and counts as missing.
 int readDataRecord(const char* path, int* values, int count);
 
 // Writes exactly `count` values to the file at `path`, creating its folder
@@ -11,3 +13,9 @@ int readDataRecord(const char* path, int* values, int count);
 // the old file in one step, so the file is always either the old record or
 // the new one in full. A failure leaves the old file and is not reported.
 void writeDataRecord(const char* path, const int* values, int count);
+
+// Removes the temporary files that writes of the file at `path` left behind
+// when they were cut short (its name, ".tmp" and a number), and nothing else.
+// Only for a copy that holds the single-copy guard: another copy's write in
+// progress looks just the same.
+void removeLeftoverTemporaries(const char* path);

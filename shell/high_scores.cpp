@@ -1,5 +1,6 @@
 #include "shell/high_scores.h"
 
+#include "platform/kit.h"
 #include "play/play_state.h"
 #include "shell/data_file.h"
 
@@ -17,11 +18,20 @@ constexpr int INSERTION_SLOT = HIGH_SCORE_ENTRIES - 1;
 void loadHighScores(HighScoreTable* table) {
     // Scores the file does not hold (missing or short file) stay empty.
     int values[SAVE_VALUES] = {};
+    if (HoldsSingleCopyGuard() != 0) {
+        removeLeftoverTemporaries(SAVE_FILE);
+    }
     readDataRecord(SAVE_FILE, values, SAVE_VALUES);
     for (int t = 0; t < HIGH_SCORE_TABLES; ++t) {
+        int* scores = table->scoreTables[t];
         for (int e = 0; e < HIGH_SCORE_ENTRIES; ++e) {
-            table->scoreTables[t][e] = values[t * HIGH_SCORE_ENTRIES + e];
+            scores[e] = values[t * HIGH_SCORE_ENTRIES + e];
         }
+        // A table holds its ranked scores first and an empty last entry,
+        // where the next score goes in; a damaged file is put right, or its
+        // disorder would be written back after the next game.
+        std::sort(scores, scores + HIGH_SCORE_ENTRIES, std::greater<int>());
+        scores[INSERTION_SLOT] = 0;
     }
 }
 

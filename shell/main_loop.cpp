@@ -79,7 +79,11 @@ int gameStartup(GameContext* game) {
     SetWindowTitle("Korvath");
     SetWindowIconResource(101);
     ChangeWindowMode(1);
-    InitializeKit();
+    // A kit that cannot start (no display, another copy running with this
+    // Data folder) ends the program before any file is read or written.
+    if (InitializeKit() != 0) {
+        return 1;
+    }
     SelectDrawTarget(DRAW_TARGET_BACK);
     SetScreenMode(KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT, 32, 60);
 

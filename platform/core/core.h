@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "platform/headless.h"
@@ -40,6 +41,16 @@ void coreFinishLoading();
 void coreReleaseAllSounds();
 
 int coreImageCount();
+
+// Pictures are bounded by what the game can use: no side beyond
+// CORE_MAX_IMAGE_SIDE, and all images held at once within
+// CORE_IMAGE_PIXEL_BUDGET pixels (the game's own take about a quarter).
+constexpr long long CORE_MAX_IMAGE_SIDE = 4096;
+constexpr long long CORE_IMAGE_PIXEL_BUDGET = CORE_MAX_IMAGE_SIDE * CORE_MAX_IMAGE_SIDE;
+// Reads the BMP at `path` (already resolved) if it holds at most `pixelsLeft`
+// pixels; false with the reason in `why` (nullptr: no such file) otherwise.
+bool coreReadBitmap(const std::string& path, long long pixelsLeft, int& width, int& height,
+                    std::vector<uint32_t>& pixels, const char** why);
 int coreSoundCount();
 
 // Puts images, sounds, frame, keys, joypad, random and log back as a fresh
@@ -55,6 +66,22 @@ void coreLogCall(KitOp op, int result, int a = 0, int b = 0, int c = 0, int d = 
 
 // Each platform supplies the folder that holds "Data".
 std::string platformBaseFolder();
+
+// Opens a file to read without waiting, only when it is a plain file; see
+// OpenDataFile. The stream is closed by the caller.
+std::FILE* coreOpenRegularFile(const std::string& path, const char** problem);
+// One line for the player about a data file that could not be loaded.
+void coreReportLoadFailure(const std::string& path, const char* why);
+// The single-copy guard: an exclusive lock on the Data folder the game
+// writes to, held until released or until the process ends, however it ends.
+// Busy: another copy holds it. Unavailable: there is nothing to lock.
+enum class DataFolderGuard { Held, Busy, Unavailable };
+DataFolderGuard coreGuardDataFolder();
+void coreReleaseDataFolder();
+bool coreDataFolderGuarded();
+// Each platform passes such a line on: the SDL platform to stderr, the
+// headless one to its list of reports. Called from any thread.
+void platformReport(const std::string& line);
 
 // Input translation, shared so that it is tested without a window.
 // The kit's key code of an SDL scancode (set-1 scan codes, extended keys

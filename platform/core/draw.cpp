@@ -6,126 +6,76 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "platform/core/core.h"
 
 namespace {
 
-// What colour-keyed drawing has to do with a row of an image.
-enum class RowKind : uint8_t { AllBlack, NoBlack, Mixed };
+// A stretch of pixels of one row that are not black: [start, end).
+struct OpaqueRun {
+    int32_t start;
+    int32_t end;
+};
 
 struct StoredImage {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;  // 0x00RRGGBB, row by row
-    std::vector<RowKind> rows;
+    // Colour-keyed drawing copies only the opaque runs of each row, found
+    // once when the image is stored: row y's runs are
+    // runs[rowRuns[y], rowRuns[y + 1]), left to right.
+    std::vector<OpaqueRun> runs;
+    std::vector<uint32_t> rowRuns;
 };
-
-// Four pixels at a time, on any machine the compiler knows.
-typedef uint32_t Pixels4 __attribute__((vector_size(16)));
 
 uint32_t frame[KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT];
 std::vector<StoredImage> images;
 
-void classifyRows(StoredImage& image) {
-    image.rows.assign(image.height, RowKind::Mixed);
+void findOpaqueRuns(StoredImage& image) {
+    image.runs.clear();
+    image.rowRuns.assign(static_cast<size_t>(image.height) + 1, 0);
     for (int y = 0; y < image.height; ++y) {
         const uint32_t* row = &image.pixels[static_cast<size_t>(y) * image.width];
-        int black = 0;
-        for (int x = 0; x < image.width; ++x) black += row[x] == 0;
-        image.rows[y] = black == 0 ? RowKind::NoBlack : black == image.width ? RowKind::AllBlack : RowKind::Mixed;
+        for (int x = 0; x < image.width;) {
+            while (x < image.width && row[x] == 0) ++x;
+            const int start = x;
+            while (x < image.width && row[x] != 0) ++x;
+            if (x > start) image.runs.push_back({start, x});
+        }
+        image.rowRuns[static_cast<size_t>(y) + 1] = static_cast<uint32_t>(image.runs.size());
     }
 }
 
-// Copies the pixels of src[0, count) that are not black into dst.
-void copyKeyed(uint32_t* dst, const uint32_t* src, int count) {
-    int i = 0;
-    for (; i + 4 <= count; i += 4) {
-        Pixels4 s4, d4;
-        std::memcpy(&s4, src + i, sizeof s4);
-        std::memcpy(&d4, dst + i, sizeof d4);
-        d4 = s4 != 0 ? s4 : d4;
-        std::memcpy(dst + i, &d4, sizeof d4);
+// Copies the opaque runs of one row that fall within [left, right) of the
+// image; dst is where the image's pixel `left` goes.
+void copyOpaqueRuns(uint32_t* dst, const uint32_t* row, const OpaqueRun* run, const OpaqueRun* end, int left,
+                    int right) {
+    for (; run != end && run->start < right; ++run) {
+        const int from = std::max(run->start, left);
+        const int to = std::min(run->end, right);
+        if (from < to) std::memcpy(dst + (from - left), row + from, sizeof(uint32_t) * (to - from));
     }
-    for (; i < count; ++i)
-        if (src[i] != 0) dst[i] = src[i];
 }
 
 int storeImage(StoredImage&& image) {
-    classifyRows(image);
+    findOpaqueRuns(image);
     images.push_back(std::move(image));
     return static_cast<int>(images.size()) - 1;
 }
 
-// The largest side of an image the kit takes. The game's pictures are far
-// smaller; a header that claims more is damaged.
-constexpr long long MAX_IMAGE_SIDE = 8192;
-
-// False when a BMP's header claims more pixels than the file could hold. SDL
-// sets the pixels aside before it reads them, so a damaged header of a few
-// bytes could otherwise take gigabytes. Files that are no BMP at all are
-// left for SDL to refuse.
-bool bitmapSizeIsPlausible(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return true;
-    unsigned char head[34] = {};
-    const size_t got = std::fread(head, 1, sizeof head, file);
-    const long long fileSize = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
-    std::fclose(file);
-    if (got < 26 || head[0] != 'B' || head[1] != 'M' || fileSize < 0) return true;
-    auto u16 = [&](int at) { return static_cast<uint32_t>(head[at]) | static_cast<uint32_t>(head[at + 1]) << 8; };
-    auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
-    const long long pixelOffset = u32(10);
-    long long width, height;
-    uint32_t bits, compression = 0;
-    if (u32(14) == 12) {  // the old OS/2 header: 16-bit sizes, never compressed
-        width = u16(18);
-        height = u16(20);
-        bits = u16(24);
-    } else {
-        if (got < 34) return true;
-        width = static_cast<int32_t>(u32(18));
-        height = static_cast<int32_t>(u32(22));  // negative: rows stored top down
-        bits = u16(28);
-        compression = u32(30);
-    }
-    width = std::llabs(width);
-    height = std::llabs(height);
-    if (width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE) return false;
-    // Uncompressed rows (plain or with colour masks) must all be in the file;
-    // the last one may go without its padding.
-    const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
-    if (uncompressed && width > 0 && height > 0 && bits > 0) {
-        const long long rowBytes = (width * bits + 31) / 32 * 4;
-        const long long lastRow = (width * bits + 7) / 8;
-        if (pixelOffset + rowBytes * (height - 1) + lastRow > fileSize) return false;
-    }
-    return true;
-}
-
-// Reads a BMP into 0x00RRGGBB pixels; false when it cannot be read.
+// Reads a BMP into 0x00RRGGBB pixels; false, with a line for the player,
+// when it cannot be read or would not fit beside the images already held.
 bool readBitmap(const char* path, StoredImage& image) {
     if (path == nullptr) return false;
     std::string resolved = ResolveDataPath(path);
-    if (!bitmapSizeIsPlausible(resolved)) return false;
-    SDL_Surface* loaded = SDL_LoadBMP(resolved.c_str());
-    if (loaded == nullptr) return false;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (converted == nullptr) return false;
-    image.width = converted->w;
-    image.height = converted->h;
-    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
-    SDL_LockSurface(converted);
-    for (int y = 0; y < image.height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(converted->pixels) +
-                                                            static_cast<size_t>(y) * converted->pitch);
-        for (int x = 0; x < image.width; ++x) image.pixels[static_cast<size_t>(y) * image.width + x] = row[x] & 0x00FFFFFFu;
-    }
-    SDL_UnlockSurface(converted);
-    SDL_FreeSurface(converted);
-    return true;
+    long long pixelsLeft = CORE_IMAGE_PIXEL_BUDGET;
+    for (const StoredImage& held : images) pixelsLeft -= static_cast<long long>(held.width) * held.height;
+    const char* why = nullptr;
+    if (coreReadBitmap(resolved, pixelsLeft, image.width, image.height, image.pixels, &why)) return true;
+    coreReportLoadFailure(resolved, why);
+    return false;
 }
 
 bool validImage(int handle) { return handle >= 0 && handle < static_cast<int>(images.size()); }
@@ -167,7 +117,14 @@ int ClearDrawTarget() {
 
 int LoadImageFile(const char* path, int flags) {
     StoredImage image;
-    int handle = readBitmap(path, image) ? storeImage(std::move(image)) : -1;
+    int handle = -1;
+    if (readBitmap(path, image)) {
+        try {
+            handle = storeImage(std::move(image));
+        } catch (const std::bad_alloc&) {
+            coreReportLoadFailure(ResolveDataPath(path), "out of memory");
+        }
+    }
     coreLogCall(KitOp::LoadImageFile, handle, flags, 0, 0, 0, 0, 0, path);
     return handle;
 }
@@ -179,10 +136,14 @@ int LoadImageCells(const char* path, int count, int across, int down, int cellWi
         for (int i = 0; i < count; ++i) handles[i] = -1;
         StoredImage sheet;
         bool fits = across > 0 && down > 0 && cellWidth > 0 && cellHeight > 0 &&
-                    static_cast<long long>(across) * down >= count && readBitmap(path, sheet) &&
-                    static_cast<long long>(across) * cellWidth <= sheet.width &&
-                    static_cast<long long>(down) * cellHeight <= sheet.height;
-        if (fits) {
+                    static_cast<long long>(across) * down >= count && readBitmap(path, sheet);
+        if (fits && (static_cast<long long>(across) * cellWidth > sheet.width ||
+                     static_cast<long long>(down) * cellHeight > sheet.height)) {
+            coreReportLoadFailure(ResolveDataPath(path), "the picture is smaller than its cells");
+            fits = false;
+        }
+        const size_t held = images.size();
+        if (fits) try {
             for (int i = 0; i < count; ++i) {
                 int left = (i % across) * cellWidth;
                 int top = (i / across) * cellHeight;
@@ -197,6 +158,11 @@ int LoadImageCells(const char* path, int count, int across, int down, int cellWi
                 handles[i] = storeImage(std::move(cell));
             }
             result = 0;
+        } catch (const std::bad_alloc&) {
+            // Cells taken so far go again: the sheet loads whole or not at all.
+            images.resize(held);
+            for (int i = 0; i < count; ++i) handles[i] = -1;
+            coreReportLoadFailure(ResolveDataPath(path), "out of memory");
         }
     }
     coreLogCall(KitOp::LoadImageCells, result, count, across, down, cellWidth, cellHeight, flags, path);
@@ -226,10 +192,13 @@ int DrawImageAt(int x, int y, int handle, int transparent) {
         const int cx0 = static_cast<int>(left), cx1 = static_cast<int>(right);
         for (int iy = static_cast<int>(top); iy < static_cast<int>(bottom); ++iy) {
             uint32_t* dst = frame + static_cast<size_t>(y + iy) * KIT_SCREEN_WIDTH + (x + cx0);
-            const uint32_t* src = &image.pixels[static_cast<size_t>(iy) * image.width + cx0];
-            RowKind kind = transparent ? image.rows[iy] : RowKind::NoBlack;
-            if (kind == RowKind::NoBlack) std::memcpy(dst, src, sizeof(uint32_t) * (cx1 - cx0));
-            else if (kind == RowKind::Mixed) copyKeyed(dst, src, cx1 - cx0);
+            const uint32_t* row = &image.pixels[static_cast<size_t>(iy) * image.width];
+            if (transparent) {
+                const OpaqueRun* runs = image.runs.data();
+                copyOpaqueRuns(dst, row, runs + image.rowRuns[iy], runs + image.rowRuns[iy + 1], cx0, cx1);
+            } else {
+                std::memcpy(dst, row + cx0, sizeof(uint32_t) * (cx1 - cx0));
+            }
         }
     }
     coreLogCall(KitOp::DrawImageAt, 0, x, y, handle, transparent);

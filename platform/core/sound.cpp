@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -21,6 +23,11 @@ constexpr int MAX_VOICES = 8;
 // and millions overflow SDL's resampler.
 constexpr int MIN_FILE_RATE = 1000;
 constexpr int MAX_FILE_RATE = 768000;
+constexpr int MAX_FILE_CHANNELS = 8;
+// The longest sound the game holds. Its tracks last half a minute; a stream
+// that claims or decodes to more is damaged or forged, and would otherwise
+// take memory without end.
+constexpr long long MAX_SOUND_SECONDS = 120;
 
 struct Voice {
     bool playing = false;
@@ -91,7 +98,7 @@ bool runStream(SDL_AudioFormat format, int channels, int rate, int outRate, cons
 // the second pass is fed trailing silence and cut to the exact length.
 bool convertToMixFormat(SDL_AudioFormat format, int channels, int rate, const uint8_t* data, size_t bytes,
                         std::vector<int16_t>& out) {
-    if (channels <= 0 || channels > 8 || rate < MIN_FILE_RATE || rate > MAX_FILE_RATE) return false;
+    if (channels <= 0 || channels > MAX_FILE_CHANNELS || rate < MIN_FILE_RATE || rate > MAX_FILE_RATE) return false;
     std::vector<int16_t> stereo;
     if (!runStream(format, channels, rate, rate, data, bytes, 0, stereo)) return false;
     if (rate == MIX_RATE) {
@@ -109,41 +116,64 @@ bool convertToMixFormat(SDL_AudioFormat format, int channels, int rate, const ui
     return true;
 }
 
-bool decodeWav(const std::string& path, std::vector<int16_t>& out) {
+bool decodeWav(std::FILE* file, std::vector<int16_t>& out) {
+    SDL_RWops* stream = SDL_RWFromFP(file, SDL_TRUE);
+    if (stream == nullptr) {
+        std::fclose(file);
+        return false;
+    }
     SDL_AudioSpec spec;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &data, &length) == nullptr) return false;
-    bool ok = convertToMixFormat(spec.format, spec.channels, spec.freq, data, length, out);
+    if (SDL_LoadWAV_RW(stream, 1, &spec, &data, &length) == nullptr) return false;
+    bool ok = false;
+    try {
+        ok = convertToMixFormat(spec.format, spec.channels, spec.freq, data, length, out);
+    } catch (const std::bad_alloc&) {
+        out.clear();
+    }
     SDL_FreeWAV(data);
     return ok;
 }
 
-// Opens an Ogg Vorbis file and reads its headers; nullptr when it is not one.
-OggVorbis_File* openOgg(const std::string& path) {
+// Opens an Ogg Vorbis stream and reads its headers; nullptr, with the reason
+// in `why`, when it is not one the game can play. The stream's own claim of
+// its length is not trusted beyond the bound: decoding checks it again.
+OggVorbis_File* openOgg(std::FILE* stream, const char** why) {
     auto* file = new OggVorbis_File;
-    if (ov_fopen(path.c_str(), file) != 0) {
+    if (ov_open_callbacks(stream, file, nullptr, 0, OV_CALLBACKS_DEFAULT) != 0) {
+        std::fclose(stream);
         delete file;
+        *why = "not an Ogg Vorbis stream";
         return nullptr;
     }
     vorbis_info* info = ov_info(file, -1);
-    if (info == nullptr || info->channels <= 0 || info->rate < MIN_FILE_RATE || info->rate > MAX_FILE_RATE) {
+    const char* refused = nullptr;
+    if (info == nullptr || info->channels <= 0 || info->channels > MAX_FILE_CHANNELS || info->rate < MIN_FILE_RATE ||
+        info->rate > MAX_FILE_RATE)
+        refused = "not a sound format the game can play";
+    else if (ov_pcm_total(file, -1) > MAX_SOUND_SECONDS * info->rate)
+        refused = "longer than the game can hold";
+    if (refused != nullptr) {
         ov_clear(file);
         delete file;
+        *why = refused;
         return nullptr;
     }
     return file;
 }
 
-// Decodes the whole stream of an opened file and closes it. A stream that
-// breaks off keeps what was decoded before the break.
-std::vector<int16_t> decodeOggBody(OggVorbis_File* file) {
+// Decodes the whole stream of an opened file into raw samples at its own
+// rate. A stream that breaks off keeps what was decoded before the break;
+// one that runs on beyond the bound is refused whole.
+bool decodeOggSamples(OggVorbis_File* file, std::vector<int16_t>& raw) {
     vorbis_info* info = ov_info(file, -1);
     const int channels = info->channels;
-    const int rate = static_cast<int>(info->rate);
-    std::vector<int16_t> raw;
-    ogg_int64_t total = ov_pcm_total(file, -1);
-    if (total > 0) raw.reserve(static_cast<size_t>(total) * channels);
+    const long rate = info->rate;
+    const size_t limit = static_cast<size_t>(MAX_SOUND_SECONDS * rate) * channels;
+    // The length the stream claims only helps to set memory aside.
+    const ogg_int64_t claimed = ov_pcm_total(file, -1);
+    if (claimed > 0) raw.reserve(std::min(static_cast<size_t>(claimed) * channels, limit));
     int16_t buffer[8192];
     int section = 0;
     for (;;) {
@@ -154,32 +184,52 @@ std::vector<int16_t> decodeOggBody(OggVorbis_File* file) {
         // Chained streams may change format; this game's tracks do not.
         vorbis_info* now = ov_info(file, section);
         if (now == nullptr || now->channels != channels || now->rate != rate) break;
-        raw.insert(raw.end(), buffer, buffer + got / static_cast<long>(sizeof(int16_t)));
+        const size_t samples = static_cast<size_t>(got) / sizeof(int16_t);
+        if (raw.size() + samples > limit) return false;
+        raw.insert(raw.end(), buffer, buffer + samples);
+    }
+    raw.resize(raw.size() - raw.size() % channels);
+    return true;
+}
+
+// Decodes an opened file whole into the mixer's format and closes it. Any
+// failure, running out of memory included, leaves the sound silent and tells
+// the player; nothing escapes to the decoder thread.
+std::vector<int16_t> decodeOggBody(OggVorbis_File* file, const std::string& path) {
+    const int channels = ov_info(file, -1)->channels;
+    const int rate = static_cast<int>(ov_info(file, -1)->rate);
+    std::vector<int16_t> out;
+    const char* why = nullptr;
+    try {
+        std::vector<int16_t> raw;
+        if (!decodeOggSamples(file, raw)) {
+            why = "longer than the game can hold";
+        } else if (channels == MIX_CHANNELS && rate == MIX_RATE) {
+            out = std::move(raw);  // already in the mixer's format
+        } else if (!convertToMixFormat(AUDIO_S16SYS, channels, rate, reinterpret_cast<const uint8_t*>(raw.data()),
+                                       raw.size() * sizeof(int16_t), out)) {
+            out.clear();
+            why = "cannot be converted";
+        }
+    } catch (const std::exception&) {
+        out = std::vector<int16_t>();
+        why = "out of memory";
     }
     ov_clear(file);
     delete file;
-    raw.resize(raw.size() - raw.size() % channels);
-    if (channels == MIX_CHANNELS && rate == MIX_RATE) return raw;  // already in the mixer's format
-    std::vector<int16_t> out;
-    if (!convertToMixFormat(AUDIO_S16SYS, channels, rate, reinterpret_cast<const uint8_t*>(raw.data()),
-                            raw.size() * sizeof(int16_t), out))
-        out.clear();
+    if (why != nullptr) coreReportLoadFailure(path, why);
     return out;
 }
 
-void storeDecoded(int handle, std::vector<int16_t>&& pcm) {
-    auto shared = std::make_shared<const std::vector<int16_t>>(std::move(pcm));
-    std::lock_guard<std::mutex> lock(soundMutex);
-    sounds[handle].pcm = std::move(shared);
-}
-
-bool hasPrefix(const std::string& path, const char* magic) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return false;
-    char head[4] = {};
-    size_t got = std::fread(head, 1, 4, f);
-    std::fclose(f);
-    return got == 4 && std::memcmp(head, magic, 4) == 0;
+void storeDecoded(int handle, std::vector<int16_t>&& pcm, const std::string& path) {
+    if (pcm.empty()) return;  // the sound keeps its empty samples: silent
+    try {
+        auto shared = std::make_shared<const std::vector<int16_t>>(std::move(pcm));
+        std::lock_guard<std::mutex> lock(soundMutex);
+        sounds[handle].pcm = std::move(shared);
+    } catch (const std::bad_alloc&) {
+        coreReportLoadFailure(path, "out of memory");
+    }
 }
 
 bool validSound(int handle) { return handle >= 0 && handle < static_cast<int>(sounds.size()); }
@@ -189,29 +239,52 @@ bool validSound(int handle) { return handle >= 0 && handle < static_cast<int>(so
 int LoadSoundFile(const char* path, int buffers, int reserved) {
     int handle = -1;
     if (path != nullptr) {
-        std::string resolved = ResolveDataPath(path);
+        const std::string resolved = ResolveDataPath(path);
+        const char* why = nullptr;
         std::vector<int16_t> pcm;
         OggVorbis_File* ogg = nullptr;
         bool ok = false;
-        if (hasPrefix(resolved, "OggS")) ok = (ogg = openOgg(resolved)) != nullptr;
-        else if (hasPrefix(resolved, "RIFF")) ok = decodeWav(resolved, pcm);
+        if (std::FILE* file = coreOpenRegularFile(resolved, &why)) {
+            char head[4] = {};
+            const bool headRead = std::fread(head, 1, sizeof head, file) == sizeof head;
+            std::rewind(file);
+            if (headRead && std::memcmp(head, "OggS", 4) == 0) {
+                ok = (ogg = openOgg(file, &why)) != nullptr;
+            } else if (headRead && std::memcmp(head, "RIFF", 4) == 0) {
+                ok = decodeWav(file, pcm);
+                if (!ok) why = "not a wave sound the game can play";
+            } else {
+                std::fclose(file);
+                why = "neither an Ogg Vorbis nor a wave sound";
+            }
+        }
         if (ok) {
-            StoredSound sound;
-            sound.pcm = std::make_shared<const std::vector<int16_t>>(std::move(pcm));
-            sound.voiceCount = std::clamp(buffers, 1, MAX_VOICES);
-            {
+            try {
+                StoredSound sound;
+                sound.pcm = std::make_shared<const std::vector<int16_t>>(std::move(pcm));
+                sound.voiceCount = std::clamp(buffers, 1, MAX_VOICES);
                 std::lock_guard<std::mutex> lock(soundMutex);
                 sounds.push_back(std::move(sound));
                 handle = static_cast<int>(sounds.size()) - 1;
-            }
-            if (ogg != nullptr) {
-                try {
-                    decoders.running.emplace_back([handle, ogg] { storeDecoded(handle, decodeOggBody(ogg)); });
-                } catch (const std::system_error&) {
-                    storeDecoded(handle, decodeOggBody(ogg));  // no thread to spare: decode here
+            } catch (const std::bad_alloc&) {
+                ok = false;
+                why = "out of memory";
+                if (ogg != nullptr) {
+                    ov_clear(ogg);
+                    delete ogg;
+                    ogg = nullptr;
                 }
             }
         }
+        if (ogg != nullptr) {
+            try {
+                decoders.running.emplace_back(
+                    [handle, ogg, resolved] { storeDecoded(handle, decodeOggBody(ogg, resolved), resolved); });
+            } catch (const std::exception&) {
+                storeDecoded(handle, decodeOggBody(ogg, resolved), resolved);  // no thread to spare: decode here
+            }
+        }
+        if (!ok) coreReportLoadFailure(resolved, why);
     }
     coreLogCall(KitOp::LoadSoundFile, handle, buffers, reserved, 0, 0, 0, 0, path);
     return handle;
@@ -227,11 +300,15 @@ int StartSound(int handle, int playType, int fromStart) {
         if (validSound(handle)) {
             // The next voice in turn: a start beyond the voice count restarts
             // the oldest one.
+            // A sound without samples (a track that decoded to nothing) is
+            // over as soon as it starts: no voice is taken.
             StoredSound& sound = sounds[handle];
-            Voice& voice = sound.voices[sound.nextVoice];
-            sound.nextVoice = (sound.nextVoice + 1) % sound.voiceCount;
-            voice.playing = true;
-            voice.position = 0;
+            if (!sound.pcm->empty()) {
+                Voice& voice = sound.voices[sound.nextVoice];
+                sound.nextVoice = (sound.nextVoice + 1) % sound.voiceCount;
+                voice.playing = true;
+                voice.position = 0;
+            }
             result = 0;
         }
     }

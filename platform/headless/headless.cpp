@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 #include "platform/core/core.h"
 
@@ -14,7 +15,8 @@ struct HeadlessWindow {
     bool initialised = false;
     bool failInitialize = false;
     bool closeRequested = false;
-    bool startupFailed = false;
+    bool guardDataFolder = false;
+    std::string startupError;
     long long waitedMs = 0;
     long long samplesPlayed = 0;  // mixer frames the voices have advanced
     int framesPresented = 0;
@@ -22,6 +24,9 @@ struct HeadlessWindow {
 
 HeadlessWindow window;
 std::string baseFolder;
+// Sound decoders report from their own threads.
+std::mutex reportsMutex;
+std::vector<std::string> reports;
 uint32_t presented[KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT];
 
 // Voices follow the clock: the mixer position is the clock in samples,
@@ -38,6 +43,11 @@ void advanceVoices() {
 }  // namespace
 
 std::string platformBaseFolder() { return baseFolder; }
+
+void platformReport(const std::string& line) {
+    std::lock_guard<std::mutex> lock(reportsMutex);
+    reports.push_back(line);
+}
 
 int SetLogFileOutput(int enabled) {
     coreLogCall(KitOp::SetLogFileOutput, 0, enabled);
@@ -62,7 +72,11 @@ int ChangeWindowMode(int windowed) {
 int InitializeKit() {
     int result = 0;
     if (window.failInitialize) {
-        window.startupFailed = true;
+        window.startupError = "the window could not be opened";
+        result = -1;
+    } else if (window.guardDataFolder && !window.initialised &&
+               coreGuardDataFolder() == DataFolderGuard::Busy) {
+        window.startupError = "another copy is already running with the Data folder " + ResolveDataPath("Data");
         result = -1;
     } else {
         window.initialised = true;
@@ -71,7 +85,12 @@ int InitializeKit() {
     return result;
 }
 
-const char* KitStartupError() { return window.startupFailed ? "the window could not be opened" : nullptr; }
+const char* KitStartupError() { return window.startupError.empty() ? nullptr : window.startupError.c_str(); }
+
+int HoldsSingleCopyGuard() {
+    if (!window.initialised) return 0;
+    return !window.guardDataFolder || coreDataFolderGuarded() ? 1 : 0;
+}
 
 int SelectDrawTarget(int target) {
     int result = target == DRAW_TARGET_BACK ? 0 : -1;
@@ -87,6 +106,7 @@ int SetScreenMode(int width, int height, int bitsPerPixel, int refreshRate) {
 
 int ShutdownKit() {
     window.initialised = false;
+    coreReleaseDataFolder();
     coreReleaseAllSounds();
     coreLogCall(KitOp::ShutdownKit, 0);
     return 0;
@@ -140,8 +160,11 @@ int ReadJoypadState(int pad) {
 
 void HeadlessReset() {
     coreReset();
+    coreReleaseDataFolder();
     window = HeadlessWindow{};
     std::memset(presented, 0, sizeof presented);
+    std::lock_guard<std::mutex> lock(reportsMutex);
+    reports.clear();
 }
 
 void HeadlessSetBaseFolder(const std::string& folder) { baseFolder = folder; }
@@ -156,6 +179,7 @@ void HeadlessSeedRandom(uint32_t seed) { coreSeedRandom(seed); }
 void HeadlessQueueRandom(int value) { coreQueueRandom(value); }
 void HeadlessRequestClose() { window.closeRequested = true; }
 void HeadlessFailInitialize(bool fail) { window.failInitialize = fail; }
+void HeadlessGuardDataFolder(bool guard) { window.guardDataFolder = guard; }
 double HeadlessClockMs() { return window.framesPresented * 1000.0 / 60.0 + static_cast<double>(window.waitedMs); }
 int HeadlessFramesPresented() { return window.framesPresented; }
 const uint32_t* HeadlessBackBuffer() { return coreFrame(); }
@@ -170,5 +194,9 @@ void HeadlessEnableLog(bool enabled) { coreEnableLog(enabled); }
 const std::vector<KitCall>& HeadlessCallLog() { return coreCallLog(); }
 void HeadlessClearLog() { coreClearLog(); }
 int HeadlessVoicesPlaying(int handle) { return coreVoicesPlaying(handle); }
+std::vector<std::string> HeadlessReports() {
+    std::lock_guard<std::mutex> lock(reportsMutex);
+    return reports;
+}
 int HeadlessImageCount() { return coreImageCount(); }
 int HeadlessSoundCount() { return coreSoundCount(); }

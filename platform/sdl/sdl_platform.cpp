@@ -2,17 +2,21 @@
 // input events, the clock and the single-copy lock. Drawing, images, sounds
 // and random numbers live in the shared core.
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include "platform/core/core.h"
 #include "platform/sdl/sdl_platform.h"
@@ -22,6 +26,26 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto FRAME_PERIOD = std::chrono::nanoseconds(1000000000LL / 60);
 constexpr int VSYNC_CHECK_FRAMES = 15;
+
+// The limiter keeps its deadlines on the monotonic clock, in nanoseconds.
+constexpr long long FRAME_NS = 1000000000LL / 60;
+// It wakes a margin before each deadline and spins the rest. The margin
+// settles where about one wake-up in fifty comes later than it allows for:
+// it grows by a large step after such a wake-up and shrinks by a small one
+// after each other. An idle machine wakes us within a tenth of a millisecond;
+// later wake-ups come from a machine too busy to run us at once, which a
+// longer spin would not cure but would pay for with a core's time.
+constexpr long long WAKE_MARGIN_START_NS = 100000;
+constexpr long long WAKE_MARGIN_DOWN_NS = 2000;
+constexpr long long WAKE_MARGIN_UP_NS = 49 * WAKE_MARGIN_DOWN_NS;
+constexpr long long WAKE_MARGIN_MIN_NS = 0;
+constexpr long long WAKE_MARGIN_MAX_NS = 250000;
+
+long long monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
 
 struct SdlWindow {
     std::string title = "Korvath";
@@ -44,7 +68,8 @@ struct SdlWindow {
     // Pacing: vsync when the display runs at 60 Hz, else the limiter.
     bool vsync = false;
     bool limiter = true;
-    Clock::time_point nextFrame;
+    long long nextFrame = 0;  // monotonic ns
+    long long wakeMargin = WAKE_MARGIN_START_NS;
     Clock::time_point vsyncCheckStart;
     int vsyncCheckFrames = 0;  // frames presented since vsyncCheckStart
 
@@ -88,9 +113,43 @@ bool takeSingleCopyLock() {
     return true;
 }
 
+// Xlib ends the process with exit() when the connection to the display
+// breaks (the X server went away). exit() runs the static destructors, which
+// free the sounds while the audio thread still mixes them. The game instead
+// says what happened in one line and ends at once, destructors unrun; its
+// files are safe, since they are only written between frames on this very
+// thread, always through a temporary file and a rename.
+char lostDisplayLine[160];
+size_t lostDisplayLength = 0;
+
+int endOnLostDisplay(void*) {
+    ssize_t ignored = write(STDERR_FILENO, lostDisplayLine, lostDisplayLength);
+    (void)ignored;
+    _exit(1);
+}
+
+// The X library is the one SDL loaded; the game does not link it itself.
+void watchForLostDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (xlib == nullptr) return;
+    using IoErrorHandler = int (*)(void*);
+    using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
+    auto setHandler = reinterpret_cast<SetIoErrorHandler>(dlsym(xlib, "XSetIOErrorHandler"));
+    if (setHandler != nullptr) {
+        const int length = std::snprintf(lostDisplayLine, sizeof lostDisplayLine,
+                                          "%s: lost the connection to the display\n", program_invocation_short_name);
+        lostDisplayLength = length > 0 ? std::min<size_t>(static_cast<size_t>(length), sizeof lostDisplayLine - 1) : 0;
+        setHandler(endOnLostDisplay);
+    }
+    dlclose(xlib);  // SDL keeps the library loaded
+}
+
 void releaseSingleCopyLock() {
     if (kit.lockFd >= 0) close(kit.lockFd);
     kit.lockFd = -1;
+    coreReleaseDataFolder();
 }
 
 void audioCallback(void*, Uint8* stream, int length) {
@@ -244,20 +303,35 @@ void createRenderer() {
         kit.vsync = false;
     }
     kit.limiter = !kit.vsync;
-    kit.nextFrame = Clock::now();
+    kit.nextFrame = monotonicNs();
     kit.vsyncCheckStart = Clock::now();
     kit.vsyncCheckFrames = 0;
 }
 
-// Sleeps until the next frame is due, then spins the last stretch, on the
-// monotonic clock. A frame that is late does not make the next ones hurry.
+void sleepUntil(long long deadline) {
+    timespec when{};
+    when.tv_sec = static_cast<time_t>(deadline / 1000000000LL);
+    when.tv_nsec = static_cast<long>(deadline % 1000000000LL);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &when, nullptr) == EINTR) {
+    }
+}
+
+// Sleeps to a fixed point before the next frame is due, on the monotonic
+// clock, then spins the last stretch: only as long as the wake-ups have
+// lately needed, a few tens of microseconds on an idle machine. A frame that
+// is late does not make the next ones hurry.
 void waitForFrameSlot() {
-    kit.nextFrame += FRAME_PERIOD;
-    auto now = Clock::now();
-    if (kit.nextFrame < now - FRAME_PERIOD) kit.nextFrame = now;
-    constexpr auto SPIN = std::chrono::microseconds(1500);
-    if (kit.nextFrame - now > SPIN) std::this_thread::sleep_for(kit.nextFrame - now - SPIN);
-    while (Clock::now() < kit.nextFrame) {
+    kit.nextFrame += FRAME_NS;
+    const long long now = monotonicNs();
+    if (kit.nextFrame < now - FRAME_NS) kit.nextFrame = now;
+    const long long wake = kit.nextFrame - kit.wakeMargin;
+    if (wake > now) {
+        sleepUntil(wake);
+        const long long lateness = monotonicNs() - wake;
+        kit.wakeMargin += lateness > kit.wakeMargin ? WAKE_MARGIN_UP_NS : -WAKE_MARGIN_DOWN_NS;
+        kit.wakeMargin = std::clamp(kit.wakeMargin, WAKE_MARGIN_MIN_NS, WAKE_MARGIN_MAX_NS);
+    }
+    while (monotonicNs() < kit.nextFrame) {
     }
 }
 
@@ -275,6 +349,13 @@ std::string platformBaseFolder() {
         known = true;
     }
     return base;
+}
+
+void platformReport(const std::string& line) {
+    // One write, so that lines from the sound decoders never interleave.
+    std::string text = std::string(program_invocation_short_name) + ": " + line + "\n";
+    ssize_t ignored = write(STDERR_FILENO, text.data(), text.size());
+    (void)ignored;
 }
 
 int SetLogFileOutput(int) { return 0; }  // the kit writes no log at all
@@ -302,6 +383,11 @@ int InitializeKit() {
     if (kit.initialised) return 0;
     kit.startupError.clear();
     if (!takeSingleCopyLock()) return failStartup("another copy of " + kit.title + " is already running");
+    // Two copies that share a Data folder would overwrite each other's files,
+    // whatever their environment: the guard on the folder itself holds that off.
+    if (coreGuardDataFolder() == DataFolderGuard::Busy)
+        return failStartup("another copy of " + kit.title + " is already running with the Data folder " +
+                           ResolveDataPath("Data"));
 
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -317,13 +403,14 @@ int InitializeKit() {
                                   KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT,
                                   SDL_WINDOW_SHOWN | (kit.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP));
     if (kit.window == nullptr) return failStartup(std::string("cannot open the window: ") + SDL_GetError());
+    setIcon();
+    watchForLostDisplay();
     createRenderer();
     if (kit.renderer == nullptr) return failStartup(std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_RenderSetLogicalSize(kit.renderer, KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT);
     kit.texture = SDL_CreateTexture(kit.renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
                                     KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT);
     if (kit.texture == nullptr) return failStartup(std::string("cannot draw in the window: ") + SDL_GetError());
-    setIcon();
 
     // Joypad and sound are welcome but not needed.
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0) openFirstJoystick();
@@ -335,7 +422,7 @@ int InitializeKit() {
     kit.minimised = false;
     kit.silentStart = Clock::now();
     kit.silentSamples = 0;
-    kit.nextFrame = Clock::now();
+    kit.nextFrame = monotonicNs();
     kit.vsyncCheckStart = Clock::now();
     kit.vsyncCheckFrames = 0;
     // Seeded once, from the millisecond clock.
@@ -343,6 +430,8 @@ int InitializeKit() {
     coreSeedRandom(static_cast<uint32_t>(ms.count()));
     return 0;
 }
+
+int HoldsSingleCopyGuard() { return kit.initialised && coreDataFolderGuarded() ? 1 : 0; }
 
 const char* KitStartupError() { return kit.startupError.empty() ? nullptr : kit.startupError.c_str(); }
 
@@ -368,7 +457,7 @@ int PumpMessages() {
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, 50) != 0) handleEvent(event);
         advanceSilentVoices();
-        kit.nextFrame = Clock::now();
+        kit.nextFrame = monotonicNs();
     }
     advanceSilentVoices();
     return kit.closed ? -1 : 0;
@@ -388,7 +477,7 @@ int PresentFrame() {
         auto now = Clock::now();
         if (now - kit.vsyncCheckStart < VSYNC_CHECK_FRAMES * FRAME_PERIOD * 3 / 4) {
             kit.limiter = true;
-            kit.nextFrame = now;
+            kit.nextFrame = monotonicNs();
         }
         kit.vsyncCheckStart = now;
         kit.vsyncCheckFrames = 0;
@@ -403,7 +492,7 @@ int WaitMilliseconds(int milliseconds) {
         return 0;
     }
     waitForEventsUntil(Clock::now() + std::chrono::milliseconds(std::max(milliseconds, 0)));
-    kit.nextFrame = Clock::now();
+    kit.nextFrame = monotonicNs();
     return 0;
 }
 

@@ -94,13 +94,14 @@ TEST_F(DrawFixture, BlackIsSkippedOnlyWithTheTransparencyFlag) {
 
 TEST_F(DrawFixture, TransparentImagesClipLikeOpaqueOnes) {
     // Rows with black pixels here and there, all black, and none black,
-    // cut at every edge.
+    // cut at every edge, between runs of opaque pixels and inside them.
     const int w = 11, h = 3;
     std::vector<uint32_t> pixels = {0x11, 0, 0x33, 0x44, 0, 0, 0x77, 0x88, 0x99, 0, 0xBB,
                                     0,    0, 0,    0,    0, 0, 0,    0,    0,    0, 0,
                                     0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29, 0x2A, 0x2B};
     int handle = loadImage(w, h, pixels);
-    const ClipCase cases[] = {{-10, 0}, {-6, 5}, {-1, -1}, {0, -2}, {629, 477}, {634, 100}, {639, 478}, {300, 200}};
+    const ClipCase cases[] = {{-10, 0}, {-6, 5}, {-1, -1}, {0, -2}, {629, 477}, {634, 100}, {639, 478}, {300, 200},
+                              {-7, 50}, {632, 60}, {-3, 70}};
     for (const ClipCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "at " << c.x << ", " << c.y);
         fillBackground();

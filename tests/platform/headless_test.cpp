@@ -2,11 +2,19 @@
 // numbers and the call log.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <random>
 
 #include "platform/headless.h"
 #include "platform/kit.h"
+#include "support/fixture_files.h"
 
 namespace {
 
@@ -30,6 +38,70 @@ TEST_F(HeadlessFixture, AFailedStartLeavesPresentFailingAndAReason) {
     EXPECT_EQ(InitializeKit(), -1);
     EXPECT_NE(PresentFrame(), 0);
     EXPECT_NE(KitStartupError(), nullptr);
+}
+
+// Another copy of the game: its own open of a folder, locked as the kit
+// locks it. -1 when the lock is already taken.
+int lockAsAnotherCopy(const std::filesystem::path& folder) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+TEST_F(HeadlessFixture, TheGuardOnTheDataFolderRefusesASecondCopyWhateverThePath) {
+    fixtures::TempFolder temp;
+    const std::filesystem::path game = temp.path / "game";
+    // The same game reached through a link: the same Data folder.
+    std::filesystem::create_directories(game);
+    std::filesystem::create_directory_symlink(game, temp.path / "link");
+    HeadlessSetBaseFolder(game.string());
+    HeadlessGuardDataFolder(true);
+    ASSERT_EQ(InitializeKit(), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(game / "Data" / "Dat"));
+    EXPECT_EQ(HoldsSingleCopyGuard(), 1);
+    EXPECT_EQ(lockAsAnotherCopy(temp.path / "link" / "Data" / "Dat"), -1);
+    ShutdownKit();
+    EXPECT_EQ(HoldsSingleCopyGuard(), 0);
+
+    // Now another copy holds it, reached by the other path.
+    const int other = lockAsAnotherCopy(temp.path / "link" / "Data" / "Dat");
+    ASSERT_GE(other, 0);
+    HeadlessReset();
+    HeadlessGuardDataFolder(true);
+    EXPECT_EQ(InitializeKit(), -1);
+    ASSERT_NE(KitStartupError(), nullptr);
+    EXPECT_NE(std::string(KitStartupError()).find("already running"), std::string::npos) << KitStartupError();
+    EXPECT_EQ(HoldsSingleCopyGuard(), 0);
+    EXPECT_NE(PresentFrame(), 0);
+    close(other);
+    EXPECT_EQ(InitializeKit(), 0);
+    EXPECT_EQ(HoldsSingleCopyGuard(), 1);
+}
+
+TEST_F(HeadlessFixture, WhatLiesInPlaceOfTheDatFolderNeverStopsTheGame) {
+    // A plain file, a pipe or a link to nowhere where Dat should be: the
+    // game starts, guarded by a lock on the Data folder itself.
+    fixtures::TempFolder temp;
+    const std::filesystem::path dat = temp.path / "Data" / "Dat";
+    for (int planted = 0; planted < 3; ++planted) {
+        SCOPED_TRACE(planted);
+        std::filesystem::create_directories(temp.path / "Data");
+        std::filesystem::remove_all(dat);
+        if (planted == 0) ASSERT_TRUE(fixtures::writeBytes(dat, {1, 2, 3}));
+        if (planted == 1) ASSERT_EQ(mkfifo(dat.c_str(), 0600), 0);
+        if (planted == 2) std::filesystem::create_symlink(temp.path / "nowhere", dat);
+        HeadlessReset();
+        HeadlessSetBaseFolder(temp.path.string());
+        HeadlessGuardDataFolder(true);
+        ASSERT_EQ(InitializeKit(), 0);
+        EXPECT_EQ(HoldsSingleCopyGuard(), 1);
+        EXPECT_EQ(lockAsAnotherCopy(temp.path / "Data"), -1);
+        EXPECT_FALSE(std::filesystem::exists(temp.path / "nowhere"));
+    }
 }
 
 TEST_F(HeadlessFixture, TheClockMovesOneSixtiethPerFrameAndByEveryWait) {

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/headless.h"
@@ -137,7 +141,7 @@ TEST_F(ImageFixture, ABitmapClaimingAHugeSizeIsRefusedWithoutTakingTheMemory) {
     // A few thousand bytes of file that claim megabytes of pixels that are
     // not there, or gigabytes. Growing claims: the peak only shows a rise.
     const Claim claims[] = {{6000, 6000, 4000}, {6000, -6000, 4000}, {20000, 20000, 400}, {-20000, 20000, 400},
-                            {1, INT32_MIN, 400}};
+                            {1, INT32_MIN, 400},  {4097, 1, 4097 * 4}};
     for (const Claim& c : claims) {
         SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
         std::string path = temp.file("claim.bmp");
@@ -148,7 +152,7 @@ TEST_F(ImageFixture, ABitmapClaimingAHugeSizeIsRefusedWithoutTakingTheMemory) {
     }
     EXPECT_EQ(HeadlessImageCount(), 0);
     // Honest files of those shapes, wide and top down, load.
-    const Claim honest[] = {{8192, 2, 8192 * 2 * 4}, {3, -2, 3 * 2 * 4}};
+    const Claim honest[] = {{4096, 2, 4096 * 2 * 4}, {3, -2, 3 * 2 * 4}};
     for (const Claim& c : honest) {
         SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
         std::string path = temp.file("honest.bmp");
@@ -159,6 +163,102 @@ TEST_F(ImageFixture, ABitmapClaimingAHugeSizeIsRefusedWithoutTakingTheMemory) {
         EXPECT_EQ(w, c.width);
         EXPECT_EQ(h, std::abs(c.height));
     }
+}
+
+// An 8-bit run-length BMP of width x height whose pixels are a single
+// end-of-picture code: a few hundred bytes, whatever the size it claims.
+bool writeRle8Bmp(const std::string& path, int32_t width, int32_t height) {
+    std::vector<uint8_t> bytes;
+    const uint32_t pixelsAt = 54 + 256 * 4;
+    fixtures::putText(bytes, "BM");
+    fixtures::put32(bytes, pixelsAt + 2);
+    fixtures::put32(bytes, 0);
+    fixtures::put32(bytes, pixelsAt);
+    fixtures::put32(bytes, 40);
+    fixtures::put32(bytes, static_cast<uint32_t>(width));
+    fixtures::put32(bytes, static_cast<uint32_t>(height));
+    fixtures::put16(bytes, 1);
+    fixtures::put16(bytes, 8);
+    fixtures::put32(bytes, 1);  // run-length encoded, 8 bits
+    fixtures::put32(bytes, 2);
+    for (int i = 0; i < 2; ++i) fixtures::put32(bytes, 2835);
+    fixtures::put32(bytes, 256);
+    fixtures::put32(bytes, 0);
+    for (uint32_t i = 0; i < 256; ++i) fixtures::put32(bytes, i * 0x010101u);
+    bytes.push_back(0);
+    bytes.push_back(1);  // end of the picture
+    return fixtures::writeBytes(path, bytes);
+}
+
+TEST_F(ImageFixture, CompressedPicturesAreBoundedBySideAndByAllPicturesHeld) {
+    // 8192 x 8192 claimed in a kilobyte: beyond the side bound, refused
+    // before anything is set aside.
+    std::string huge = temp.file("huge.bmp");
+    ASSERT_TRUE(writeRle8Bmp(huge, 8192, 8192));
+    const long before = peakMemoryKb();
+    EXPECT_EQ(LoadImageFile(huge.c_str(), 0), -1);
+    EXPECT_LT(peakMemoryKb() - before, 64 * 1024) << "kilobytes taken for a failed load";
+    int cells[4];
+    EXPECT_EQ(LoadImageCells(huge.c_str(), 4, 2, 2, 16, 16, cells, 0), -1);
+    EXPECT_EQ(cells[0], -1);
+
+    // Pictures within the side bound load until all of them together would
+    // pass the budget of 4096 x 4096 pixels: two halves fit, a third is refused.
+    std::string half = temp.file("half.bmp");
+    ASSERT_TRUE(writeRle8Bmp(half, 4096, 2048));
+    EXPECT_GE(LoadImageFile(half.c_str(), 0), 0);
+    EXPECT_GE(LoadImageFile(half.c_str(), 0), 0);
+    EXPECT_EQ(LoadImageFile(half.c_str(), 0), -1);
+    std::string small = temp.file("small.bmp");
+    ASSERT_TRUE(fixtures::writeBmp(small, 2, 2, fixtures::numberedPixels(2, 2)));
+    EXPECT_EQ(LoadImageFile(small.c_str(), 0), -1);
+    EXPECT_EQ(HeadlessImageCount(), 2);
+    // Released, the room is there again.
+    ReleaseAllImages(0);
+    EXPECT_GE(LoadImageFile(half.c_str(), 0), 0);
+    EXPECT_GE(LoadImageFile(small.c_str(), 0), 0);
+
+    const std::vector<std::string> reports = HeadlessReports();
+    ASSERT_EQ(reports.size(), 4u);
+    EXPECT_EQ(reports[0], "cannot load " + huge + ": picture too large");
+    EXPECT_EQ(reports[1], "cannot load " + huge + ": picture too large");
+    EXPECT_EQ(reports[2], "cannot load " + half + ": no room left for more pictures");
+    EXPECT_EQ(reports[3], "cannot load " + small + ": no room left for more pictures");
+}
+
+TEST_F(ImageFixture, OnlyPlainFilesAreReadAndEveryFailureIsReported) {
+    // A named pipe nobody writes to would hold a reader for good.
+    std::string pipe = temp.file("pipe.bmp");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::string folder = temp.file("folder.bmp");
+    std::filesystem::create_directory(folder);
+    std::string text = temp.file("text.bmp");
+    ASSERT_TRUE(fixtures::writeBytes(text, fixtures::bytesOf("no picture")));
+    std::string narrow = temp.file("narrow.bmp");
+    ASSERT_TRUE(fixtures::writeBmp(narrow, 4, 4, fixtures::numberedPixels(4, 4)));
+    struct Case {
+        std::string path;
+        const char* why;
+        bool cells;
+    };
+    const Case cases[] = {{temp.file("absent.bmp"), "no such file", false},
+                          {pipe, "not a regular file", false},
+                          {pipe, "not a regular file", true},
+                          {folder, "not a regular file", false},
+                          {text, "not a picture", false},
+                          {narrow, "smaller than its cells", true}};
+    for (const Case& c : cases) {
+        int handles[2];
+        if (c.cells) EXPECT_EQ(LoadImageCells(c.path.c_str(), 2, 2, 1, 4, 4, handles, 0), -1) << c.path;
+        else EXPECT_EQ(LoadImageFile(c.path.c_str(), 0), -1) << c.path;
+    }
+    const std::vector<std::string> reports = HeadlessReports();
+    ASSERT_EQ(reports.size(), std::size(cases));
+    for (size_t i = 0; i < reports.size(); ++i) {
+        EXPECT_EQ(reports[i].find("cannot load " + cases[i].path + ": "), 0u) << reports[i];
+        EXPECT_NE(reports[i].find(cases[i].why), std::string::npos) << reports[i];
+    }
+    EXPECT_EQ(HeadlessImageCount(), 0);
 }
 
 TEST_F(ImageFixture, WholeImagesKeepTheirPixelsAndSize) {

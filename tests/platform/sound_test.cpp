@@ -1,6 +1,11 @@
 // Sounds: decoding, the three voices of each sound, the mixer.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include <vector>
 
 #include "platform/core/core.h"
@@ -10,6 +15,8 @@
 #include "support/ogg_file.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // 44100 Hz at 60 frames a second: 735 mixer frames per presented frame.
 constexpr int SAMPLES_PER_FRAME = 735;
@@ -238,6 +245,84 @@ TEST_F(SoundFixture, TracksLoadedTogetherKeepTheirOwnLengths) {
         PresentFrame();
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(IsSoundPlaying(tracks[i]), frame < frames[i] ? 1 : 0) << "track " << i << " frame " << frame;
+    }
+}
+
+// The bytes of an Ogg track of `frames` mixer frames.
+std::vector<uint8_t> oggBytes(const fixtures::TempFolder& temp, int frames) {
+    std::string path = temp.file("source.ogg");
+    EXPECT_TRUE(fixtures::writeOgg(path, 44100, 2, frames));
+    return fixtures::readBytes(path).value_or(std::vector<uint8_t>{});
+}
+
+TEST_F(SoundFixture, ATrackClaimingAHugeLengthIsAFailedLoad) {
+    // Eight bytes of a real track changed: its last page claims 2^40
+    // samples, about eight months of sound, with a checksum to match.
+    // Three seconds: several pages of sound, so the claim is the stream's
+    // own end and not that of its only page.
+    std::vector<uint8_t> bytes = oggBytes(temp, 3 * 44100);
+    const std::vector<size_t> pages = fixtures::oggPageStarts(bytes);
+    ASSERT_GE(pages.size(), 4u);
+    fixtures::setOggGranule(bytes, pages.back(), 1LL << 40);
+    std::string forged = temp.file("forged.ogg");
+    ASSERT_TRUE(fixtures::writeBytes(forged, bytes));
+    EXPECT_EQ(LoadSoundFile(forged.c_str(), 3, -1), -1);
+    EXPECT_EQ(HeadlessSoundCount(), 0);
+    ASSERT_EQ(HeadlessReports().size(), 1u);
+    EXPECT_NE(HeadlessReports()[0].find(forged), std::string::npos) << HeadlessReports()[0];
+    EXPECT_NE(HeadlessReports()[0].find("longer"), std::string::npos) << HeadlessReports()[0];
+    // The same track with its true length loads and plays.
+    std::string honest = temp.file("honest.ogg");
+    ASSERT_TRUE(fixtures::writeBytes(honest, oggBytes(temp, 3 * 44100)));
+    int track = LoadSoundFile(honest.c_str(), 3, -1);
+    ASSERT_GE(track, 0);
+    StartSound(track, SOUND_PLAY_BACKGROUND, 1);
+    EXPECT_EQ(IsSoundPlaying(track), 1);
+}
+
+TEST_F(SoundFixture, ATrackCutAfterItsHeadersLoadsButNeverPlays) {
+    std::vector<uint8_t> bytes = oggBytes(temp, 20 * SAMPLES_PER_FRAME);
+    const std::vector<size_t> pages = fixtures::oggPageStarts(bytes);
+    ASSERT_GE(pages.size(), 3u);
+    bytes.resize(pages[2]);  // the identification, comment and setup headers only
+    std::string cut = temp.file("cut.ogg");
+    ASSERT_TRUE(fixtures::writeBytes(cut, bytes));
+    int track = LoadSoundFile(cut.c_str(), 3, -1);
+    ASSERT_GE(track, 0);
+    // Started, it is over at once: no voice plays, even before any mixing.
+    EXPECT_EQ(StartSound(track, SOUND_PLAY_BACKGROUND, 1), 0);
+    EXPECT_EQ(IsSoundPlaying(track), 0);
+    EXPECT_EQ(HeadlessVoicesPlaying(track), 0);
+}
+
+TEST_F(SoundFixture, OnlyPlainFilesAreReadAndEveryFailureIsReported) {
+    using namespace std::string_view_literals;
+    // A named pipe nobody writes to would hold a reader for good.
+    std::string pipe = temp.file("pipe.ogg");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::string folder = temp.file("folder.wav");
+    fs::create_directory(folder);
+    std::string text = temp.file("text.wav");
+    ASSERT_TRUE(fixtures::writeBytes(text, fixtures::bytesOf("neither Ogg nor RIFF")));
+    std::string noRead = temp.file("locked.wav");
+    ASSERT_TRUE(fixtures::writeConstantWav(noRead, 100, 5));
+    fs::permissions(noRead, fs::perms::none);
+    const bool rootReads = access(noRead.c_str(), R_OK) == 0;  // root reads it all the same
+    struct Case {
+        std::string path;
+        const char* why;
+    };
+    std::vector<Case> cases = {{temp.file("absent.ogg"), "no such file"},
+                               {pipe, "not a regular file"},
+                               {folder, "not a regular file"},
+                               {text, "neither"}};
+    if (!rootReads) cases.push_back({noRead, "ermission denied"});
+    for (const Case& c : cases) EXPECT_EQ(LoadSoundFile(c.path.c_str(), 3, -1), -1) << c.path;
+    const std::vector<std::string> reports = HeadlessReports();
+    ASSERT_EQ(reports.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(reports[i].find("cannot load " + cases[i].path + ": "), 0u) << reports[i];
+        EXPECT_NE(reports[i].find(cases[i].why), std::string::npos) << reports[i];
     }
 }
 

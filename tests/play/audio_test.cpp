@@ -14,6 +14,7 @@ protected:
         loadRealSounds();
         shipAt(320, 408);
     }
+    fixtures::TempFolder emptyTrack{"korvath-audio"};
     // Stage 3's boss just beaten: the stage-clear pause begins this frame.
     void beatStageThreeBoss() {
         play().stage = 3;
@@ -148,6 +149,26 @@ TEST_F(StageAudio, StageClearPauseEndsWithoutItsTrack) {
     game->soundTable.handles[16] = -1;
     beatStageThreeBoss();
     frames(270);
+    EXPECT_EQ(play().stage, 3);
+    EXPECT_EQ(play().clearWaitFrames, 270);
+    frame();
+    EXPECT_EQ(play().stage, 4);
+}
+
+TEST_F(StageAudio, StageClearPauseEndsWithASilentTrack) {
+    // A stage-clear track that loads but holds no sound is over as soon as
+    // it starts, every frame: its frames count as played, on the same
+    // timing as a track that could not be loaded.
+    const std::string silent = emptyTrack.file("silent.wav");
+    ASSERT_TRUE(fixtures::writeWav(silent, 44100, 2, {}));
+    game->soundTable.handles[16] = LoadSoundFile(silent.c_str(), 3, -1);
+    ASSERT_GE(game->soundTable.handles[16], 0);
+    beatStageThreeBoss();
+    auto log = loggedFrame();
+    const auto starts = callsOf(log, KitOp::StartSound);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].a, game->soundTable.handles[16]);
+    frames(269);
     EXPECT_EQ(play().stage, 3);
     EXPECT_EQ(play().clearWaitFrames, 270);
     frame();

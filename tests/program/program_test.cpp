@@ -8,7 +8,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -53,6 +56,23 @@ pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>
     envp.push_back(nullptr);
     execvpe(args[0], args.data(), envp.data());
     _exit(127);
+}
+
+// Nothing here is there the moment it is asked for: the server, the window,
+// its properties, its pictures and the children's ends all come in their own
+// time, later still on a busy machine. Each read waits for its condition
+// with a deadline this generous; a passing run never uses much of it.
+constexpr auto PATIENCE = 60s;
+
+// Polls `ready` until it holds or `limit` has passed; whether it held.
+template <typename Ready>
+bool waitUntil(std::chrono::milliseconds limit, Ready ready) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (ready()) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(20ms);
+    }
 }
 
 // Waits for a child to end; -1 when it did not end in time.
@@ -161,9 +181,19 @@ struct ProgramFixture : ::testing::Test {
         }
         close(fds[1]);
         xvfb = pid;
+        // The number comes once the server listens; a server that dies
+        // closes the pipe, one that hangs runs into the deadline.
         std::string number;
-        char c;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd ready{fds[0], POLLIN, 0};
+            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
+            char c;
+            if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+            number += c;
+        }
         close(fds[0]);
         ASSERT_FALSE(number.empty()) << "Xvfb did not start";
         display = ":" + number;
@@ -199,10 +229,7 @@ struct ProgramFixture : ::testing::Test {
         XSetErrorHandler(ignoreXErrors);
         x = XOpenDisplay(display.c_str());
         ASSERT_NE(x, nullptr);
-        for (int i = 0; i < 400 && window == 0; ++i) {
-            window = findWindow(x, DefaultRootWindow(x), "Korvath");
-            if (window == 0) std::this_thread::sleep_for(25ms);
-        }
+        waitUntil(PATIENCE, [&] { return (window = findWindow(x, DefaultRootWindow(x), "Korvath")) != 0; });
         ASSERT_NE(window, 0u) << "no window titled Korvath; program log:\n" << readText(folder / "game.log");
     }
 
@@ -212,14 +239,22 @@ struct ProgramFixture : ::testing::Test {
         ASSERT_TRUE(running) << "the program ended by itself:\n" << readText(folder / "game.log");
     }
 
-    // Pixels of the window that are not black, every fourth in each direction.
-    int litPixels() {
+    // Every fourth pixel of the window in each direction; empty while the
+    // window cannot be read (not yet mapped).
+    std::vector<unsigned long> windowSamples() {
         XImage* image = XGetImage(x, window, 0, 0, 640, 480, AllPlanes, ZPixmap);
-        if (image == nullptr) return -1;
-        int lit = 0;
+        if (image == nullptr) return {};
+        std::vector<unsigned long> samples;
         for (int py = 0; py < 480; py += 4)
-            for (int px = 0; px < 640; px += 4) lit += (XGetPixel(image, px, py) & 0xFFFFFF) != 0;
+            for (int px = 0; px < 640; px += 4) samples.push_back(XGetPixel(image, px, py) & 0xFFFFFF);
         XDestroyImage(image);
+        return samples;
+    }
+
+    // Pixels of the window that are not black, among the samples.
+    int litPixels() {
+        int lit = 0;
+        for (unsigned long pixel : windowSamples()) lit += pixel != 0;
         return lit;
     }
 
@@ -227,12 +262,29 @@ struct ProgramFixture : ::testing::Test {
     // loading is over and the main loop runs.
     void waitForTitle() {
         if (!fs::exists(folder / "Data" / "Graphic")) return;
-        int lit = 0;
-        for (int i = 0; i < 400 && lit <= 100; ++i) {
-            lit = litPixels();
-            if (lit <= 100) std::this_thread::sleep_for(50ms);
-        }
-        EXPECT_GT(lit, 100) << "the title picture is not on screen";
+        EXPECT_TRUE(waitUntil(PATIENCE, [&] { return litPixels() > 100; })) << "the title picture is not on screen";
+    }
+
+    // The window's icon property once the program has set it: width, height
+    // and 32 x 32 ARGB pixels, each in a C long.
+    std::vector<unsigned long> windowIcon() {
+        const Atom iconAtom = XInternAtom(x, "_NET_WM_ICON", False);
+        std::vector<unsigned long> icon;
+        waitUntil(PATIENCE, [&] {
+            Atom type = 0;
+            int format = 0;
+            unsigned long items = 0, after = 0;
+            unsigned char* data = nullptr;
+            if (XGetWindowProperty(x, window, iconAtom, 0, 2 + 32 * 32, False, AnyPropertyType, &type, &format,
+                                   &items, &after, &data) == Success &&
+                data != nullptr) {
+                const auto* longs = reinterpret_cast<const unsigned long*>(data);
+                icon.assign(longs, longs + items);
+            }
+            if (data != nullptr) XFree(data);
+            return !icon.empty();
+        });
+        return icon;
     }
 
     // What a window manager sends when the player closes the window.
@@ -262,7 +314,7 @@ struct ProgramFixture : ::testing::Test {
         std::vector<std::string> argv = {"xdotool"};
         argv.insert(argv.end(), args.begin(), args.end());
         pid_t tool = spawn(argv, {basicEnv("PATH"), "DISPLAY=" + display}, "/", folder / "xdotool.log");
-        return waitForExit(tool, 10s);
+        return waitForExit(tool, PATIENCE);
     }
 
     void TearDownGame() {
@@ -280,29 +332,17 @@ TEST_F(ProgramFixture, WindowAppearsShowsFramesAndClosesCleanly) {
     EXPECT_EQ(attributes.width, 640);
     EXPECT_EQ(attributes.height, 480);
 
-    // The icon: 32 x 32 pixels, not all of them see-through.
-    Atom iconAtom = XInternAtom(x, "_NET_WM_ICON", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    // The window can show before its icon property is set: wait for it.
-    for (int i = 0; i < 400 && data == nullptr; ++i) {
-        ASSERT_EQ(XGetWindowProperty(x, window, iconAtom, 0, 2 + 32 * 32, False, AnyPropertyType, &type, &format,
-                                     &items, &after, &data),
-                  Success);
-        if (data == nullptr) std::this_thread::sleep_for(25ms);
-    }
-    ASSERT_NE(data, nullptr) << "no window icon";
-    const auto* icon = reinterpret_cast<const unsigned long*>(data);
-    ASSERT_EQ(items, 2u + 32 * 32);
+    // The icon, set a moment after the window appears: 32 x 32 pixels, not
+    // all of them see-through.
+    const std::vector<unsigned long> icon = windowIcon();
+    ASSERT_FALSE(icon.empty()) << "no window icon";
+    ASSERT_EQ(icon.size(), 2u + 32 * 32);
     EXPECT_EQ(icon[0], 32u);
     EXPECT_EQ(icon[1], 32u);
     int opaque = 0;
     // Format 32 comes back as C longs, sign-extended on 64-bit machines.
-    for (unsigned long i = 2; i < items; ++i) opaque += ((icon[i] & 0xFFFFFFFFul) >> 24) == 0xFF;
+    for (size_t i = 2; i < icon.size(); ++i) opaque += ((icon[i] & 0xFFFFFFFFul) >> 24) == 0xFF;
     EXPECT_GT(opaque, 100);
-    XFree(data);
 
     // With the build's pictures the title comes on screen once everything
     // is loaded; the loop keeps running.
@@ -314,14 +354,14 @@ TEST_F(ProgramFixture, WindowAppearsShowsFramesAndClosesCleanly) {
     fs::path secondLog = folder / "second.log";
     pid_t second = startProgram(secondLog);
     bool secondHung = false;
-    int secondStatus = waitForExit(second, 20s, &secondHung);
+    int secondStatus = waitForExit(second, PATIENCE, &secondHung);
     if (secondHung) stopChild(second);
     EXPECT_FALSE(secondHung);
     EXPECT_NE(secondStatus, 0);
     EXPECT_NE(readText(secondLog).find("already running"), std::string::npos) << readText(secondLog);
 
     requestClose();
-    EXPECT_EQ(gameStatus(20s), 0) << "the program did not end cleanly on the close request:\n"
+    EXPECT_EQ(gameStatus(PATIENCE), 0) << "the program did not end cleanly on the close request:\n"
                                   << readText(folder / "game.log");
     TearDownGame();
 
@@ -338,12 +378,23 @@ TEST_F(ProgramFixture, ACloseDuringAMenuWaitEndsTheProgram) {
     // Holding Down on the title moves the cursor again and again, each move
     // followed by the menu's 300 ms wait: the close arrives inside a wait.
     ASSERT_EQ(xdotool({"mousemove", "--window", std::to_string(window), "320", "240"}), 0);
+    const std::vector<unsigned long> before = windowSamples();
+    ASSERT_FALSE(before.empty());
     ASSERT_EQ(xdotool({"keydown", "Down"}), 0);
+    // The cursor moving shows that the key reached the game and the menu's
+    // move-and-wait has begun.
+    if (fs::exists(folder / "Data" / "Graphic")) {
+        const bool moved = waitUntil(PATIENCE, [&] {
+            const std::vector<unsigned long> now = windowSamples();
+            return !now.empty() && now != before;
+        });
+        EXPECT_TRUE(moved) << "the held Down key changed nothing on screen";
+    }
     std::this_thread::sleep_for(1000ms);
     expectStillRunning();
     // A close lost in the wait would leave the game running with Down held.
     requestClose();
-    int status = gameStatus(20s);
+    int status = gameStatus(PATIENCE);
     xdotool({"keyup", "Down"});
     EXPECT_EQ(status, 0) << readText(folder / "game.log");
     TearDownGame();
@@ -358,17 +409,104 @@ TEST_F(ProgramFixture, TheSingleCopyLockNeverFollowsALink) {
     waitForTitle();
     expectStillRunning();
     requestClose();
-    EXPECT_EQ(gameStatus(20s), 0) << readText(folder / "game.log");
+    EXPECT_EQ(gameStatus(PATIENCE), 0) << readText(folder / "game.log");
     TearDownGame();
     EXPECT_FALSE(fs::exists(target));
     EXPECT_TRUE(fs::is_symlink(runtime / "Korvath.lock"));
+}
+
+// The lines of a text, without empty ones.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(ProgramFixture, LosingTheDisplayEndsTheGameWithOneLineAndAFailingStatus) {
+    startGameAndFindWindow();
+    waitForTitle();
+    expectStillRunning();
+    const std::optional<std::vector<uint8_t>> config = fixtures::readBytes(folder / "Data" / "Dat" / "Config.dat");
+    ASSERT_TRUE(config.has_value());
+    // The X server goes away while the title music plays.
+    XCloseDisplay(x);
+    x = nullptr;
+    stopChild(xvfb);
+    xvfb = -1;
+    bool hung = false;
+    int status = waitForExit(game, 20s, &hung);
+    if (hung) stopChild(game);
+    game = -1;
+    const std::string log = readText(folder / "game.log");
+    ASSERT_FALSE(hung) << "the game went on without its display:\n" << log;
+    // An exit status, not a signal (a crash counts 128 and up here).
+    EXPECT_GT(status, 0) << log;
+    EXPECT_LT(status, 128) << log;
+    const std::vector<std::string> lines = linesOf(log);
+    ASSERT_EQ(lines.size(), 1u) << log;
+    EXPECT_NE(lines[0].find("display"), std::string::npos) << log;
+    EXPECT_EQ(fixtures::readBytes(folder / "Data" / "Dat" / "Config.dat"), config);
+}
+
+TEST_F(ProgramFixture, TwoCopiesSharingTheDataFolderAreRefusedWhateverTheirEnvironment) {
+    startGameAndFindWindow();
+    waitForTitle();
+    // The second copy has a runtime and a temporary folder of its own, and
+    // is started through a link to the game's folder.
+    const fs::path elsewhere = folder / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_directory_symlink(folder, folder.parent_path() / (folder.filename().string() + "-link"));
+    const fs::path linked = folder.parent_path() / (folder.filename().string() + "-link") / "korvath";
+    std::vector<std::string> env = programEnv();
+    for (std::string& e : env)
+        if (e.rfind("XDG_RUNTIME_DIR=", 0) == 0) e = "XDG_RUNTIME_DIR=" + elsewhere.string();
+    env.push_back("TMPDIR=" + elsewhere.string());
+    fs::path secondLog = folder / "second.log";
+    pid_t second = spawn({linked.string()}, env, "/", secondLog);
+    bool secondHung = false;
+    int secondStatus = waitForExit(second, 20s, &secondHung);
+    if (secondHung) stopChild(second);
+    fs::remove(folder.parent_path() / (folder.filename().string() + "-link"));
+    EXPECT_FALSE(secondHung);
+    EXPECT_NE(secondStatus, 0);
+    const std::string text = readText(secondLog);
+    EXPECT_NE(text.find("already running"), std::string::npos) << text;
+    EXPECT_NE(text.find("Data"), std::string::npos) << text;
+    expectStillRunning();
+    requestClose();
+    EXPECT_EQ(gameStatus(20s), 0) << readText(folder / "game.log");
+}
+
+TEST_F(ProgramFixture, MissingDataIsReportedFileByFileAndTheGameStillRuns) {
+    // Neither pictures nor sounds, and a named pipe for the button file.
+    for (const char* sub : {"Graphic", "Sound", "Music"}) fs::remove(folder / "Data" / sub);
+    ASSERT_EQ(mkfifo((folder / "Data" / "Dat" / "Config.dat").c_str(), 0600), 0);
+    startGameAndFindWindow();
+    // The game runs its loop: the close request is answered.
+    requestClose();
+    EXPECT_EQ(gameStatus(20s), 0) << readText(folder / "game.log");
+    const std::vector<std::string> lines = linesOf(readText(folder / "game.log"));
+    int pictures = 0, sounds = 0, config = 0;
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.rfind("korvath: cannot load " + (folder / "Data").string() + "/", 0), 0u) << line;
+        pictures += line.find("/Data/Graphic/") != std::string::npos && line.find("no such file") != std::string::npos;
+        sounds += (line.find("/Data/Sound/") != std::string::npos || line.find("/Data/Music/") != std::string::npos) &&
+                  line.find("no such file") != std::string::npos;
+        config += line.find("Config.dat: not a regular file") != std::string::npos;
+    }
+    EXPECT_GT(pictures, 30);
+    EXPECT_GT(sounds, 15);
+    EXPECT_EQ(config, 1);
+    EXPECT_EQ(static_cast<int>(lines.size()), pictures + sounds + config);
 }
 
 TEST_F(ProgramFixture, WithoutADisplayItSaysWhyAndFails) {
     fs::path log = folder / "nodisplay.log";
     pid_t game = startProgram(log, false);
     bool hung = false;
-    int status = waitForExit(game, 20s, &hung);
+    int status = waitForExit(game, PATIENCE, &hung);
     if (hung) stopChild(game);
     EXPECT_FALSE(hung);
     EXPECT_NE(status, 0);

@@ -6,6 +6,11 @@
 #include "shell/button_config.h"
 #include "shell/high_scores.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <numeric>
 
 namespace shelltest {
@@ -88,6 +93,106 @@ std::vector<int> allScores(const HighScoreTable& table) {
                             &table.scoreTables[0][0] + HIGH_SCORE_TABLES * HIGH_SCORE_ENTRIES);
 }
 
+TEST_F(ShellTest, LeftoverTemporaryFilesOfTheGameGoAtStartAndNothingElse) {
+    // What cut-short saves leave: the file's name, ".tmp" and the writer's number.
+    const std::vector<std::string> leftovers = {"Config.dat.tmp1734567890123456789", "Save.dat.tmp7",
+                                                "Save.dat.tmp18446744073709551615"};
+    // Names that only look alike, and what is not a plain file.
+    const std::vector<std::string> others = {"Config.dat.tmp",        "Config.dat.tmp12a",
+                                             "Config.dat.tmp-1",      "Config.dat.tmp123456789012345678901",
+                                             "Save.dat.tmp 5",        "Other.dat.tmp5",
+                                             "xSave.dat.tmp5",        "Save.dat.bak",
+                                             "Config.dat.TMP5"};
+    for (const std::string& name : leftovers) {
+        writeBytes(dataPath("Dat/" + name), Bytes{1});
+    }
+    for (const std::string& name : others) {
+        writeBytes(dataPath("Dat/" + name), Bytes{2});
+    }
+    fs::create_directory(dataPath("Dat/Config.dat.tmp55"));
+    writeBytes(folder / "kept", Bytes{3});
+    fs::create_symlink(folder / "kept", dataPath("Dat/Save.dat.tmp66"));
+    writeBytes(saveFile(), littleEndian({500}));
+    start();
+    for (const std::string& name : leftovers) {
+        EXPECT_FALSE(fs::exists(dataPath("Dat/" + name))) << name;
+    }
+    for (const std::string& name : others) {
+        EXPECT_EQ(readBytes(dataPath("Dat/" + name)), Bytes{2}) << name;
+    }
+    EXPECT_TRUE(fs::is_directory(dataPath("Dat/Config.dat.tmp55")));
+    EXPECT_TRUE(fs::is_symlink(dataPath("Dat/Save.dat.tmp66")));
+    EXPECT_EQ(readBytes(folder / "kept"), Bytes{3});
+    EXPECT_EQ(game->highScoreTable.scoreTables[0][0], 500);
+}
+
+// Another copy of the game holding the guard on the Data folder.
+int lockAsAnotherCopy(const fs::path& folder) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        fd = -1;
+    }
+    return fd;
+}
+
+TEST_F(ShellTest, ACopyRefusedByTheGuardTouchesNoFile) {
+    // A cut-short save of the copy that runs, and its button file.
+    writeBytes(dataPath("Dat/Config.dat.tmp12"), Bytes{1});
+    writeBytes(configFile(), littleEndian({4, 5, 6}));
+    const int other = lockAsAnotherCopy(dataPath("Dat"));
+    ASSERT_GE(other, 0);
+    HeadlessGuardDataFolder(true);
+    HeadlessEnableLog(true);
+    EXPECT_NE(gameStartup(game.get()), 0);
+    close(other);
+    for (const KitCall& call : HeadlessCallLog()) {
+        EXPECT_NE(call.op, KitOp::LoadImageFile);
+        EXPECT_NE(call.op, KitOp::LoadSoundFile);
+    }
+    EXPECT_TRUE(fs::exists(dataPath("Dat/Config.dat.tmp12")));
+    EXPECT_EQ(readBytes(configFile()), littleEndian({4, 5, 6}));
+    EXPECT_EQ(entriesIn(dataPath("Dat")), 2);
+}
+
+TEST_F(ShellTest, DataFilesThatAreNoPlainFilesCountAsMissingAndAreReported) {
+    // Named pipes nobody writes to would hold the start for good.
+    fs::create_directories(dataPath("Dat"));
+    ASSERT_EQ(mkfifo(configFile().c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(saveFile().c_str(), 0600), 0);
+    start();
+    EXPECT_EQ(game->buttonConfig.shotButton, 1);
+    EXPECT_EQ(game->buttonConfig.burstButton, 3);
+    EXPECT_EQ(game->buttonConfig.powerUpButton, 2);
+    EXPECT_EQ(allScores(game->highScoreTable), std::vector<int>(153, 0));
+    int reported = 0;
+    for (const std::string& line : HeadlessReports()) {
+        if (line.find("Dat/") == std::string::npos) {
+            continue;
+        }
+        ++reported;
+        EXPECT_NE(line.find("not a regular file"), std::string::npos) << line;
+    }
+    EXPECT_EQ(reported, 2);
+    // The button file is written as at every start, in place of the pipe.
+    EXPECT_EQ(readBytes(configFile()), littleEndian({1, 3, 2}));
+}
+
+TEST_F(ShellTest, EveryPictureAndSoundMissingIsReportedOnceAndTheDataFilesAreNot) {
+    // No Data folder at all: the game carries on, and tells why it is dark.
+    HeadlessEnableLog(true);
+    ASSERT_EQ(gameStartup(game.get()), 0);
+    std::vector<std::string> expected;
+    for (const KitCall& call : HeadlessCallLog()) {
+        if (call.op == KitOp::LoadImageFile || call.op == KitOp::LoadImageCells ||
+            call.op == KitOp::LoadSoundFile) {
+            expected.push_back("cannot load " + (folder / call.text).string() + ": no such file");
+        }
+    }
+    EXPECT_GT(expected.size(), 40u);
+    EXPECT_EQ(HeadlessReports(), expected);
+}
+
 TEST_F(ShellTest, HighScoreFileMissingGivesEmptyTablesAndIsNotWrittenAtStartUp) {
     start();
     EXPECT_EQ(allScores(game->highScoreTable), std::vector<int>(153, 0));
@@ -105,13 +210,14 @@ class SaveLoadTest : public ShellTest, public ::testing::WithParamInterface<Save
 
 TEST_P(SaveLoadTest, StartUpReadsTheLeadingWholeValues) {
     const SaveLoadCase& c = GetParam();
-    // Every value distinct, with bytes 0x0A and 0x1A and a negative value
-    // among them, so any translation or shift shows.
+    // Every value distinct, with bytes 0x0A and 0x1A among them, so any
+    // translation or shift shows. Each table is in rank order with its last
+    // entry 0, as the game writes it (a negative score cannot stay in a
+    // table: it ranks below the empty last entry).
     std::vector<int> pattern(200);
     for (int i = 0; i < 200; ++i) {
-        pattern[i] = 0x0A1A0000 + i * 0x0101;
+        pattern[i] = i % 51 == 50 ? 0 : 0x0A1A0000 - i * 0x0101;
     }
-    pattern[3] = -77;
     Bytes file = littleEndian(pattern);
     file.resize(static_cast<size_t>(c.byteCount));
     writeBytes(saveFile(), file);
@@ -130,6 +236,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveLoadTest,
                                            SaveLoadCase{"ShortMidValue", 302, 75},
                                            SaveLoadCase{"Empty", 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShellTest, DamagedTablesAreRankedWithAnEmptyLastEntryWhenRead) {
+    // Each table out of order, with a score in its last entry.
+    std::vector<int> file(153, 0);
+    for (int t = 0; t < 3; ++t) {
+        file[t * 51 + 0] = 10 + t;
+        file[t * 51 + 1] = 0;
+        file[t * 51 + 2] = 300 + t;
+        file[t * 51 + 3] = -5;
+        file[t * 51 + 4] = 20 + t;
+        file[t * 51 + 50] = 5 + t;  // the smallest score: it goes
+    }
+    writeBytes(saveFile(), littleEndian(file));
+    start();
+    std::vector<int> ranked(153, 0);
+    for (int t = 0; t < 3; ++t) {
+        ranked[t * 51 + 0] = 300 + t;
+        ranked[t * 51 + 1] = 20 + t;
+        ranked[t * 51 + 2] = 10 + t;
+        ranked[t * 51 + 3] = 5 + t;
+        // Then the zeros; the negative score sank to the last entry, cleared.
+    }
+    EXPECT_EQ(allScores(game->highScoreTable), ranked);
+
+    // A game in one table writes all three back ranked.
+    PlayState play{};
+    play.score = 15;
+    game->sceneControl.difficulty = 2;
+    recordHighScore(&play, &game->highScoreTable, &game->sceneControl);
+    ranked.insert(ranked.begin() + 51 + 2, 15);
+    ranked.erase(ranked.begin() + 51 + 50);
+    EXPECT_EQ(readBytes(saveFile()), littleEndian(ranked));
+}
 
 TEST_F(ShellTest, ShortHighScoreFileIsWrittenInFullAtTheNextRecording) {
     writeBytes(saveFile(), littleEndian({900, 800}));

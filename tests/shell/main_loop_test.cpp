@@ -255,13 +255,15 @@ TEST_F(MainLoopTest, GameMainEndsOnCloseAndShutsDown) {
     EXPECT_EQ(readBytes(configFile()), littleEndian({1, 3, 2}));
 }
 
-TEST_F(MainLoopTest, FailedKitStartEndsAtTheFirstPresentBeforeAnyScene) {
+TEST_F(MainLoopTest, FailedKitStartEndsBeforeAnyFileIsLoadedOrWritten) {
+    // A copy refused at start must leave the running copy's files alone.
     HeadlessFailInitialize(true);
     HeadlessEnableLog(true);
     EXPECT_EQ(gameMain(), 0);
     EXPECT_EQ(count(KitOp::PumpMessages), 0);
-    EXPECT_EQ(count(KitOp::PresentFrame), 1);
-    EXPECT_NE(calls(KitOp::PresentFrame).at(0).result, 0);
+    EXPECT_EQ(count(KitOp::PresentFrame), 0);
+    EXPECT_EQ(count(KitOp::LoadImageFile) + count(KitOp::LoadImageCells) + count(KitOp::LoadSoundFile), 0);
+    EXPECT_FALSE(fs::exists(configFile()));
     const std::vector<KitOp> order = ops();
     EXPECT_EQ(order[order.size() - 2], KitOp::ReleaseAllImages);
     EXPECT_EQ(order.back(), KitOp::ShutdownKit);
