@@ -119,8 +119,8 @@ def build():
     # 16-25: the middle mass and two ringed large targets
     rims(g, rows_mass(SHAPES['mid16']), MASS)
     ring(16, 1, 18, 3); T(17, 2, 23)
-    # 26-34: channels down to a band across the width; three ringed buildings
-    rims(g, mir(R(21, 1, 31, 2)) | R(32, 0, 34, 19), MASS)
+    # 23-34: channels from row 23 down to a band across the width; three ringed buildings
+    rims(g, mir(R(23, 1, 31, 2)) | R(32, 0, 34, 19), MASS)
     ring(27, 4, 30, 7); ring_(27, 8, 30, 11)
     B(28, 5); B(28, 9)
     # 35-44: wall lines across, a channel, nested rings open to the edges
