@@ -98,6 +98,16 @@ WALL = {
     "inw+ine": 214, "isw+ise": 215, "ine+ise": 242, "inw+isw": 243,
 }
 
+# Land masses drawn as character art: open background, the fill beside a
+# rim, the rims and inside corners, and the spits with their bases and joints.
+LAND_ART = {
+    " ": 255, ";": 161,
+    "a": 144, "b": 145, "c": 146, "d": 160, "f": 162, "g": 176, "h": 177, "i": 178,
+    "j": 148, "k": 149, "l": 164, "m": 165,
+    "<": 192, ">": 194, "^": 147, "v": 179, "~": 193, "|": 163,
+    "n": 196, "o": 184, "q": 200, "s": 186, "t": 183, "w": 199, "z": 198,
+}
+
 # Ring outlines drawn by `mass` (no 'inside' key: the inside is left as it
 # is): block sides and corners, and the concave corners of sheet rows 9 to 10
 # where an outline turns inward (block 2 has only its north-east one).
