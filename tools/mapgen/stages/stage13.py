@@ -119,8 +119,8 @@ def build():
     # 16-25: the middle mass and two ringed large targets
     rims(g, rows_mass(SHAPES['mid16']), MASS)
     ring(16, 1, 18, 3); T(17, 2, 23)
-    # 26-34: channels down to a band across the width; three ringed buildings
-    rims(g, mir(R(26, 1, 31, 2)) | R(32, 0, 34, 19), MASS)
+    # 23-34: channels from row 23 down to a band across the width; three ringed buildings
+    rims(g, mir(R(23, 1, 31, 2)) | R(32, 0, 34, 19), MASS)
     ring(27, 4, 30, 7); ring_(27, 8, 30, 11)
     B(28, 5); B(28, 9)
     # 35-44: wall lines across, a channel, nested rings open to the edges
@@ -208,10 +208,10 @@ def build():
     # 161-177: open ground between strips in columns 0 and 19
     V(0, 161, 177, 208)
     for r, c in ((166, 3), (166, 9), (169, 4), (172, 5), (175, 6), (175, 9)): B(r, c)
-    ring(169, 6, 171, 8); T(170, 7, 48)
+    ring(168, 6, 171, 8); T(170, 7, 48)
     ring_(172, 8, 174, 11); g[173][9] = 23; g[173][10] = 23
     ring(162, 1, 164, 3); T(163, 2, 23)
-    ring(161, 5, 163, 7); T(162, 6, 1)
+    ring(161, 5, 165, 7); T(162, 6, 1)
     for r, c in ((165, 9), (168, 9), (177, 2), (177, 3)): T(r, c, 1)
     # 178-197: the band, the V-shaped mass with an island, the small-target wedges
     vmass = R(178, 0, 178, 19) | R(179, 1, 179, 18) | R(180, 4, 189, 15)
@@ -246,14 +246,14 @@ def build():
     V(9, 200, 216, 1); H(199, 8, 9, 1); H(198, 7, 9, 1)
     # 217-222: strips, ringed carriers and large targets
     H(217, 0, 9, 208); H(222, 3, 9, 208)
-    ring(219, 0, 221, 2); T(220, 1, 48)
+    ring(218, 0, 222, 2); T(220, 1, 48)
     ring(219, 4, 221, 6); T(220, 5, 23)
     # 223-241: wall lines and strips around a column of ringed buildings, side masses
     for r in (225, 230, 235):
         ring_(r - 1, 8, r + 2, 11); B(r, 9)
     ring(231, 1, 234, 4); B(232, 2)
     ring(227, 4, 229, 6); T(228, 5, 23)
-    ring_(238, 6, 240, 13)
+    ring_(238, 6, 241, 13)
     for c in range(7, 13): g[239][c] = 23
     V(7, 223, 237, 84); H(223, 2, 6, 84)
     cells01 = [(r, c) for r in list(range(223, 231)) + [235] for c in (0, 1)]
@@ -290,7 +290,7 @@ def build():
     H(148, 2, 9, 208); H(149, 2, 9, 208); H(160, 0, 9, 208); H(159, 3, 9, 208)
     H(92, 1, 9, 84); H(26, 3, 9, 84); H(31, 3, 9, 84); V(3, 27, 30, 84)
     H(114, 6, 9, 84); V(6, 115, 117, 84); T(119, 2, 84)
-    V(3, 224, 230, 84); H(241, 5, 9, 84); H(218, 3, 9, 84); V(6, 231, 233, 84)
+    V(3, 224, 230, 84); T(241, 5, 84); H(218, 3, 9, 84); V(6, 231, 237, 84)
     # the island's ground: more of it grass (161) than bare
     for r, c in ISLAND_GRASS:
         if g[r][c] == 68: g[r][c] = 161
@@ -350,7 +350,7 @@ def check(g):
     return out
 
 # The terrain counts this layout meets.
-MET = [65, 84, 108, 109, 110, 140, 141, 142, 144, 145, 146, 147, 148, 149, 158, 159, 160, 161, 162, 163, 164, 165, 174, 175, 176, 177, 178, 179, 180, 181, 183, 185, 186, 192, 194, 196, 198, 200, 202, 208, 210, 211, 214, 215, 226, 227, 229, 242, 243, 244, 255]
+MET = [65, 84, 108, 109, 110, 124, 126, 140, 141, 142, 144, 145, 146, 147, 148, 149, 158, 159, 160, 161, 162, 163, 164, 165, 174, 175, 176, 177, 178, 179, 180, 181, 183, 185, 186, 192, 194, 196, 198, 200, 202, 208, 210, 211, 214, 215, 226, 227, 229, 242, 243, 244, 255]
 
 
 def describe(s):
