@@ -228,10 +228,41 @@ def build():
     for c in range(5, 15): P(284, c, 102)
     P(284, 7, 105); P(284, 12, 105)
     walls(g)
+    links(g)
     for (r, c), k in FINISH.items():
         P(r, c, k)
     fill(285, 0, 299, 19, 255)
     return g
+
+
+def links(g):
+    """Link strips down the yards' middle aisles and across the lower yard,
+    and the joints between holders in their finished codes."""
+    for top in (60, 64, 68, 72, 76):
+        for r in range(top, top + 3):
+            g[r][9] = g[r][10] = 189
+    for r in range(101, 106):
+        g[r][9] = 188
+    g[101][10] = g[102][10] = 189
+    g[105][10] = 204
+    g[192][1], g[192][18] = 204, 205
+    for c in range(2, 18):
+        g[192][c] = 190
+    g[205][1], g[205][6] = 204, 205
+    for c in range(2, 6):
+        g[205][c] = 190
+    def satellite_middle(r, c):
+        return 0 < c < 19 and g[r][c - 1] in (228, 232) and g[r][c + 1] in (229, 232)
+    def recode(old, new, n):
+        for r in range(ROWS - 1, -1, -1):
+            for c in range(COLS):
+                if n and g[r][c] == old and r not in TELL and not satellite_middle(r, c):
+                    g[r][c] = new
+                    n -= 1
+    recode(146, 232, 27)
+    recode(233, 232, 11)
+    recode(233, 239, 4)
+    recode(145, 239, 11)
 
 
 def walls(g):
@@ -393,8 +424,9 @@ def describe(s):
         terrain={80: 628, 96: 49, 97: 53, 98: 48, 100: 1, 101: 95, 102: 8, 105: 3, 107: 8, 108: 5, 112: 66,
                  114: 48, 115: 234, 116: 239, 117: 66, 118: 63, 119: 2, 120: 3, 121: 9, 122: 12, 128: 49,
                  129: 53, 130: 48, 131: 118, 132: 119, 133: 27, 134: 26, 135: 4, 136: 6, 137: 10, 138: 14,
-                 147: 4, 148: 4, 151: 4, 152: 4, 167: 13, 169: 5, 170: 5, 173: 4, 176: 21, 177: 22, 178: 22,
-                 185: 5, 186: 5, 212: 13, 228: 5, 229: 5, 244: 5, 245: 5, 255: 1130},
+                 145: 8, 146: 19, 147: 4, 148: 4, 151: 4, 152: 4, 167: 13, 169: 5, 170: 5, 173: 4, 176: 21,
+                 177: 22, 178: 22, 185: 5, 186: 5, 188: 20, 189: 47, 190: 37, 204: 7, 205: 6, 212: 13, 228: 5,
+                 229: 5, 232: 46, 233: 25, 244: 5, 245: 5, 255: 1130},
         distinct_terrain=133,
     )
 
