@@ -28,6 +28,8 @@ struct StoredImage {
     // runs[rowRuns[y], rowRuns[y + 1]), left to right.
     std::vector<OpaqueRun> runs;
     std::vector<uint32_t> rowRuns;
+    // No black pixel at all (most map cells): drawn row by row whole.
+    bool opaque = false;
 };
 
 uint32_t frame[KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT];
@@ -46,6 +48,9 @@ void findOpaqueRuns(StoredImage& image) {
         }
         image.rowRuns[static_cast<size_t>(y) + 1] = static_cast<uint32_t>(image.runs.size());
     }
+    image.opaque = image.runs.size() == static_cast<size_t>(image.height) &&
+                   std::all_of(image.runs.begin(), image.runs.end(),
+                               [&](const OpaqueRun& run) { return run.start == 0 && run.end == image.width; });
 }
 
 // Copies the opaque runs of one row that fall within [left, right) of the
@@ -193,7 +198,7 @@ int DrawImageAt(int x, int y, int handle, int transparent) {
         for (int iy = static_cast<int>(top); iy < static_cast<int>(bottom); ++iy) {
             uint32_t* dst = frame + static_cast<size_t>(y + iy) * KIT_SCREEN_WIDTH + (x + cx0);
             const uint32_t* row = &image.pixels[static_cast<size_t>(iy) * image.width];
-            if (transparent) {
+            if (transparent && !image.opaque) {
                 const OpaqueRun* runs = image.runs.data();
                 copyOpaqueRuns(dst, row, runs + image.rowRuns[iy], runs + image.rowRuns[iy + 1], cx0, cx1);
             } else {

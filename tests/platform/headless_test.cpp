@@ -91,9 +91,13 @@ TEST_F(HeadlessFixture, WhatLiesInPlaceOfTheDatFolderNeverStopsTheGame) {
         SCOPED_TRACE(planted);
         std::filesystem::create_directories(temp.path / "Data");
         std::filesystem::remove_all(dat);
-        if (planted == 0) ASSERT_TRUE(fixtures::writeBytes(dat, {1, 2, 3}));
-        if (planted == 1) ASSERT_EQ(mkfifo(dat.c_str(), 0600), 0);
-        if (planted == 2) std::filesystem::create_symlink(temp.path / "nowhere", dat);
+        if (planted == 0) {
+            ASSERT_TRUE(fixtures::writeBytes(dat, {1, 2, 3}));
+        } else if (planted == 1) {
+            ASSERT_EQ(mkfifo(dat.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_symlink(temp.path / "nowhere", dat);
+        }
         HeadlessReset();
         HeadlessSetBaseFolder(temp.path.string());
         HeadlessGuardDataFolder(true);
