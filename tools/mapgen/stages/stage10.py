@@ -42,41 +42,19 @@ LEGEND = {
     "Z": 44,
 }
 
-# Along a closed outline, turns into an upward (downward) run equal turns out of
-# one, and the rims of land that crosses the screen are long; the rim counts this
-# stage keeps cannot meet all of that. So 55 rim positions hold a small target
-# instead of their rim code (row, column: the rim it interrupts):
-#   (37, 17): top edge; (37, 18): top edge; (43, 4): bottom edge; (45, 0): bottom-right corner;
-#   (46, 15): bottom edge; (46, 16): bottom edge; (46, 17): bottom edge; (47, 12): bottom edge;
-#   (48, 9): bottom edge; (49, 0): top edge; (49, 3): top edge; (49, 4): top edge;
-#   (54, 9): top edge; (54, 10): top edge; (55, 8): bottom edge; (55, 9): bottom edge;
-#   (59, 8): top edge; (59, 9): top edge; (59, 10): top edge; (60, 11): bottom edge;
-#   (64, 16): top edge; (65, 11): top-left corner; (65, 12): top edge; (65, 18): top edge;
-#   (65, 19): top edge; (66, 8): top edge; (66, 9): top edge; (66, 10): top edge;
-#   (79, 0): bottom edge; (81, 1): bottom-left corner; (81, 6): bottom edge; (81, 7): bottom edge;
-#   (81, 8): bottom edge; (82, 10): bottom edge; (83, 4): bottom-right corner;
-#   (263, 11): bottom edge; (263, 12): bottom edge; (263, 13): bottom edge; (263, 14): bottom edge;
-#   (265, 0): top edge; (265, 1): top edge; (265, 2): top edge; (265, 3): top edge;
-#   (265, 4): top-right corner; (268, 13): top edge; (271, 11): top-left corner;
-#   (273, 4): right edge; (277, 10): top-left corner; (277, 11): top edge; (278, 11): bottom edge;
-#   (279, 0): bottom edge; (279, 1): bottom edge; (279, 2): bottom edge; (279, 3): bottom edge;
-#   (280, 13): bottom edge
-# and 55 hold land fill:
-#   (32, 8): top-left corner; (33, 10): top-right corner; (34, 11): top edge; (34, 12): top edge;
-#   (35, 3): top-left corner; (35, 4): top edge; (35, 5): top edge; (35, 6): top edge;
-#   (35, 14): top edge; (47, 11): bottom edge; (47, 13): bottom edge; (53, 19): top-left corner;
-#   (54, 19): bottom-left corner; (56, 7): right edge; (60, 9): bottom edge; (60, 10): bottom edge;
-#   (61, 14): top-right corner; (63, 8): bottom-right corner; (88, 11): top edge;
-#   (94, 9): bottom edge; (95, 3): top edge; (104, 19): top edge; (115, 6): top edge;
-#   (123, 17): bottom edge; (125, 4): bottom edge; (125, 10): bottom edge; (129, 2): top edge;
-#   (130, 7): top edge; (144, 18): bottom edge; (145, 16): bottom edge; (152, 7): bottom edge;
-#   (152, 8): bottom edge; (152, 11): top edge; (164, 9): top edge; (166, 4): bottom edge;
-#   (170, 19): top edge; (173, 0): bottom edge; (181, 18): bottom edge; (182, 0): top edge;
-#   (188, 9): top edge; (191, 0): bottom edge; (214, 4): bottom edge; (230, 0): top edge;
-#   (236, 11): bottom edge; (246, 2): top edge; (250, 10): bottom edge; (250, 14): bottom edge;
-#   (254, 4): top edge; (255, 6): bottom edge; (262, 17): top edge; (269, 5): bottom-right corner;
-#   (275, 6): top-right corner; (278, 5): bottom-right corner; (283, 15): bottom edge;
-#   (283, 16): bottom edge
+# Rim positions that hold something else (row, column). Every stretch of rim
+# open to its left runs from a top turn (a top-left outer corner, an inside
+# corner open to the lower left, a 184 or 183 base, a 198 joint) down to a
+# bottom turn (a bottom-left outer corner, an inside corner open to the upper
+# left, a 199 base); the counts this stage keeps give 134 top turns against 138
+# bottom ones, so at least four rim positions cannot hold their rim code. Here
+# exactly four do, each an inside corner open to the lower left: land fill at
+# (37, 4), the ring's corner target at (168, 7), a building's lower cell at
+# (279, 13) and a large target of the carrier's square at (282, 16). The check
+# below holds this list exact.
+OFF_RIM = [
+    (37, 4), (168, 7), (279, 13), (282, 16),
+]
 
 ISLANDS = [
     "                    ",  # 18
@@ -92,262 +70,307 @@ ISLANDS = [
     "                    ",  # 28
     "                    ",  # 29
     "                    ",  # 30
-    "         ^          ",  # 31
-    "        ,s          ",  # 32
-    "        dk,         ",  # 33
-    "c      aj,k,,c      ",  # 34
-    "i  ,,,,j,,,,,k;c    ",  # 35
-    "   d;1111111111kc  a",  # 36
-    "   gl1========1,k11j",  # 37
+    "c        ^          ",  # 31
+    "kc      as          ",  # 32
+    "mi    abjkbc        ",  # 33
+    "i    aj;,,,kbc      ",  # 34
+    "    aj,,,,,,,kbc   a",  # 35
+    "   aj1111111111kbbbj",  # 36
+    "   g,1========1,;11,",  # 37
     "    d1WX[][]WX1,,,,#",  # 38
     "    d1YZ[][]YZ1,,,,,",  # 39
-    "    d1========1[]$[]",  # 40
-    "    d1111111111,,,,,",  # 41
-    "   aj,,,,,,,,,,,,,,,",  # 42
-    "   g1l;111,,,,,,1,,,",  # 43
-    "c    gl1WX1,,,,,,,,,",  # 44
-    "1     d1YZ,,1111,,,,",  # 45
-    "      d1111,,;m111l,",  # 46
-    "      d,,,m,1,i   gl",  # 47
-    " ac  aj,m1i        d",  # 48
-    "1jk11j;mi          g",  # 49
-    ",,,,,,,f     ^      ",  # 50
-    ",,,,,,,f    as      ",  # 51
-    ",,,,,,,f    dkc     ",  # 52
-    ",,,,,,,kc  aj,f    ,",  # 53
-    ",,,,,,,,k11j,mi    ,",  # 54
-    ",,,,,,,m11l,mi      ",  # 55
-    ",,,,,,,,  glf       ",  # 56
-    ",,,,,,,e>  df       ",  # 57
-    ",,,,,,,f   df       ",  # 58
-    ",,,,,,,k111jf       ",  # 59
-    ",,,,,,,;m,,1zc      ",  # 60
-    ",,,,,,,,f   dk,     ",  # 61
-    ",,,,,,,,f   glkc    ",  # 62
-    ",,,,,,,m,    d,f ^  ",  # 63
-    ",,,,,,,f     d,k1s  ",  # 64
-    ",,,,,,;f   11j,,,k11",  # 65
-    ",,,,,,,k111j,111111,",  # 66
-    ",,,11111222111,1111,",  # 67
-    ",,,111112$2,1111111,",  # 68
-    ",,11111122211111111,",  # 69
-    ",,11,1111111,111111,",  # 70
-    ",,111111111111,1111,",  # 71
-    ",,1111116666661,111,",  # 72
-    ",,11,11611661161111,",  # 73
-    ",,1111161611616111,,",  # 74
-    ",,11111611661161111,",  # 75
-    ",,1111161111116,222,",  # 76
+    "   aj1========1[]$[]",  # 40
+    "   gl1111111111,1mhh",  # 41
+    "    gl,,,,,,,,,,,f  ",  # 42
+    "     d1111,,,,11mi  ",  # 43
+    "     d,1WX1,,111f   ",  # 44
+    "    aj11YZ,,11mhi   ",  # 45
+    "    d,,1111,mhi     ",  # 46
+    "    d1,,,11mi       ",  # 47
+    "    gl1,11mi       a",  # 48
+    "     d111mi       aj",  # 49
+    "     d,;mi   ^   aj,",  # 50
+    "   abj,mi  abs  aj,,",  # 51
+    "   gl,mi   dmi  d,,,",  # 52
+    "    d,f    df   d,,,",  # 53
+    "    glf    df  aj1,,",  # 54
+    "     dkc   df  ghl1,",  # 55
+    "     d;f   df    gl,",  # 56
+    "    aj,e>  df     gh",  # 57
+    "    d,mi   df       ",  # 58
+    "    d1f    df       ",  # 59
+    "    d1f    gzc      ",  # 60
+    "   aj,kc    dkc     ",  # 61
+    "  aj,,,f    d,kc    ",  # 62
+    "  d;,,,kc   d,,f ^  ",  # 63
+    " aj11111f  aj,1kbs  ",  # 64
+    " gl11111kbbj1,111kc ",  # 65
+    "  d111111111,11111f ",  # 66
+    "  gl11112221111111f ",  # 67
+    "   d11112$21111111f ",  # 68
+    "   d11112221111111kb",  # 69
+    "   ghl11111111111111",  # 70
+    "     d11111111,11111",  # 71
+    "     d116666661,111,",  # 72
+    "c    d1611661161111,",  # 73
+    "kc  aj161611616111,,",  # 74
+    "1kbbj11611661161111,",  # 75
+    "1111111611111161222,",  # 76
     "#,,,,,16166661612$21",  # 77
-    ",,11111611111161222,",  # 78
-    "1l;1111166666611111,",  # 79
-    " d1111111111,111111,",  # 80
-    " 1l,,m111l,,11,1111,",  # 81
-    "  glmi   g1l,,,,,,,,",  # 82
-    "   g1      gl,,,,;;,",  # 83
-    "      <oc   gl,,,mhh",  # 84
-    " ac    dkc   d222f  ",  # 85
-    " dkc  aj,kc  d2$2f  ",  # 86
-    " glkbbj,,,f  d222kc ",  # 87
-    "  d,,;mhhlk,bj,,mhi ",  # 88
-    "  d666f  dmhhl,,f   ",  # 89
-    "  d626f <nf  gl,f   ",  # 90
-    " aj666f  df   dmi   ",  # 91
-    " dmhhhi  dkc  gi    ",  # 92
-    "bjf     ajmi       a",  # 93
-    ",;f     w,i        d",  # 94
-    ",,k,bbbbs          g",  # 95
-    "1616161,f           ",  # 96
-    "6161616,f           ",  # 97
-    "1616161mi           ",  # 98
-    "6161616f            ",  # 99
-    "hhhhlmhi            ",  # 100
-    "    gi              ",  # 101
-    "                    ",  # 102
-    "                    ",  # 103
-    "                  a,",  # 104
-    "                 aj,",  # 105
-    "                aj6,",  # 106
-    "                d,,,",  # 107
-    "c               gl,,",  # 108
-    "i                d,,",  # 109
-    "          ^      d6,",  # 110
-    "          |      d,,",  # 111
-    "         as      ghh",  # 112
-    "         dkc        ",  # 113
-    "  abbc  aj,kc       ",  # 114
-    "  d,,k,bj,,,kc     a",  # 115
-    "  gl111111111f     d",  # 116
-    "c  d16,2,6,61f     g",  # 117
-    "i <n1,6,2,6,1f      ",  # 118
-    "   d16,2,2,61kc     ",  # 119
-    "   d1,6,$,6,1,f  ac ",  # 120
-    "   d16,2,2,61mi  dkb",  # 121
-    "   d1,6,2,6,1f  aj,,",  # 122
-    "   d16,6,6,61f  g,l,",  # 123
-    "  aj111111111f    gl",  # 124
-    "  wh,hhl,m,hlf     g",  # 125
-    "  v    dmi  dkc     ",  # 126
-    "       gi   dmi     ",  # 127
-    "   ac       wi      ",  # 128
-    " a,jkbc   abs   abbb",  # 129
-    "bj,,,,k,bbjmi   gl,,",  # 130
-    "===========f     d,,",  # 131
-    "1111111111=f     d,,",  # 132
-    "1661111661=kc   aj,,",  # 133
-    "1661111661=mi   ghl,",  # 134
-    "1111111111=f  ^   gh",  # 135
+    "1111111611111161222,",  # 78
+    "hl11111166666611111,",  # 79
+    " d1111mhhl111111111,",  # 80
+    " ghhhhi  ghl11111111",  # 81
+    "           d11111mhh",  # 82
+    "           gl1111f  ",  # 83
+    "      <oc   gl,,,f  ",  # 84
+    "       dkc   d222kc ",  # 85
+    "      aj,kc  d2$2;f ",  # 86
+    "     aj,,,f  d222mi ",  # 87
+    "  abbjmhhlf  d,,,f  ",  # 88
+    " aj666f  dkbbj,mhi  ",  # 89
+    " d;626f <n,,,,mi    ",  # 90
+    " d,666f  d,mhhi     ",  # 91
+    "bj,,;mi  d,f        ",  # 92
+    ",,,,,f  aj,f        ",  # 93
+    ",,,,,f  whhi        ",  # 94
+    ",,,,,kbbs          a",  # 95
+    "1616161mi          d",  # 96
+    "6161616f           d",  # 97
+    "1616161f          aj",  # 98
+    "6161616f          gl",  # 99
+    "hl;,,,,kc          d",  # 100
+    " d,,,,,mi          d",  # 101
+    " gl,,,mi        abbj",  # 102
+    "  ghlmi         d,;,",  # 103
+    "    gi          d,,,",  # 104
+    "                gl,,",  # 105
+    "                 gl6",  # 106
+    "                  gl",  # 107
+    "c                  d",  # 108
+    "kc                 g",  # 109
+    "6f        ^         ",  # 110
+    ",kbc      |         ",  # 111
+    ",,,kc    as         ",  # 112
+    ",;,,kc  ajkbc       ",  # 113
+    "hl,,,kbbj,,,kc      ",  # 114
+    " gl,,;,,,,,,,f      ",  # 115
+    "  gl111111111f      ",  # 116
+    "   d16,2,6,61kc     ",  # 117
+    "  <n1,6,2,6,1,kc    ",  # 118
+    "   d16,2,2,61,,f    ",  # 119
+    "   d1,6,$,6,1,,f    ",  # 120
+    "   d16,2,2,61,;f    ",  # 121
+    "   d1,6,2,6,1,,f    ",  # 122
+    "  aj16,6,6,61,mi    ",  # 123
+    "  d,111111111mi     ",  # 124
+    "  whhhl,mhhl,f      ",  # 125
+    "  v   glf  glf      ",  # 126
+    "       gi   df     a",  # 127
+    "  ac        wi     g",  # 128
+    "bbjkc      as       ",  # 129
+    ",,;,kbbbbbbjf       ",  # 130
+    "===========,f       ",  # 131
+    "1111111111=,f       ",  # 132
+    "1661111661=mi       ",  # 133
+    "1661111661=f        ",  # 134
+    "1111111111=f  ^     ",  # 135
     "1[]1$21[]1=f  tc    ",  # 136
-    "1[]1221[]1=f  dkc   ",  # 137
-    "1111111111=kbbj,f   ",  # 138
+    "1[]1221[]1=kbbjkc   ",  # 137
+    "1111111111=,,,,;f   ",  # 138
     "1221WX1221=,,,,#kbbb",  # 139
     "1221YZ1221==========",  # 140
     "1111111111=161616161",  # 141
     "1[]1221[]1=616161616",  # 142
     "1[]1221[]1==========",  # 143
-    "1111111111=,,,;,,m,h",  # 144
-    "1661111661=,,,mh;i  ",  # 145
-    "1661111661=,,mi     ",  # 146
-    "1111111111=,mi      ",  # 147
-    "===========mi      a",  # 148
-    ",,,,,,,,,,mi       g",  # 149
-    ",WX,,,,,,,f         ",  # 150
-    ",YZ,,,,,,;f         ",  # 151
-    ",,,,,,m,,lk,c       ",  # 152
-    "111111f  ghlf       ",  # 153
-    "666666f    df       ",  # 154
-    "111111kbc  gi      a",  # 155
-    ",,,,,,,,kc         g",  # 156
+    "1111111111=,,,;mhhhl",  # 144
+    "1661111661=,,,mi   d",  # 145
+    "1661111661=,,,f    g",  # 146
+    "1111111111=,mhi     ",  # 147
+    "===========mi       ",  # 148
+    ",,,,,,,,,,,f        ",  # 149
+    ",WX,,,,,,,mi        ",  # 150
+    ",YZ,,,,,,mi         ",  # 151
+    ",,,,,,,,;f          ",  # 152
+    "111111,,mi          ",  # 153
+    "666666,,f           ",  # 154
+    "111111,,f           ",  # 155
+    ",,,,,,,,kc          ",  # 156
     "111111,,;kc         ",  # 157
     "666666,,,,kc        ",  # 158
-    "111111,;,,,kq~~>    ",  # 159
-    ",,,,,,,mhhlmi       ",  # 160
-    "111111;f  gi        ",  # 161
-    "666666,f            ",  # 162
-    "111111,kc           ",  # 163
-    ";,,,,,,;k;bc        ",  # 164
-    "hl,,,,,1111f       a",  # 165
-    " ghh,l;1WX1f       g",  # 166
-    "     gl1YZ1f        ",  # 167
-    "c     d1111f        ",  # 168
-    "i     d,,;mi        ",  # 169
-    "     ajmhhi       a,",  # 170
-    "     dmi         aj,",  # 171
-    "bc   gi          d11",  # 172
-    ";i              aj11",  # 173
-    "            ac  gl11",  # 174
+    "111111,,,,,kq~~>    ",  # 159
+    ",,,,,,,,,,,,f       ",  # 160
+    "111111,,,,,;kc      ",  # 161
+    "666666,,,,,,,kc     ",  # 162
+    "111111,,,,,,,mi     ",  # 163
+    "hlmhhl,,,,,,mi      ",  # 164
+    " gi  d,1111,f       ",  # 165
+    "     d;1WX1mi      a",  # 166
+    "c    gl1YZ1f       d",  # 167
+    "kc    g1111f      aj",  # 168
+    ",f     d;,,kc     d,",  # 169
+    "mi     gl,mhi   abj,",  # 170
+    "i       glf    aj,,,",  # 171
+    "         df    gl,11",  # 172
+    "         gi     gl11",  # 173
+    "            ac   d11",  # 174
     "            gzc  d11",  # 175
     "             gi  d11",  # 176
-    "        abc     aj11",  # 177
-    "        dmi     d,11",  # 178
-    "     abbjf     aj,11",  # 179
-    "    aj,,#e>    ghl11",  # 180
-    " abbj,,,,f  ac   g,h",  # 181
-    ",j1111111kbbjkc     ",  # 182
-    ",,1WX1WX1,,;,,f     ",  # 183
-    ",,1YZ1YZ1hhhlmi     ",  # 184
-    ",,111111f   df      ",  # 185
-    ",,,,,,,,e>  df      ",  # 186
-    "111,====f   dkc     ",  # 187
-    "WX1,=1$=k,bbj,kc   a",  # 188
-    "YZ1,=11=;,,1111f   g",  # 189
+    "                aj11",  # 177
+    " ac    ac      aj;11",  # 178
+    " dkc  ajkc     gl,11",  # 179
+    " d,kbbj,#e>     gl11",  # 180
+    " d,,,,;,,f       gl,",  # 181
+    " d1111111kc       d,",  # 182
+    "bj1WX1WX1,kc      gl",  # 183
+    ",,1YZ1YZ1,,kc      d",  # 184
+    ",,111111,,,;kc     g",  # 185
+    ",,,,,,,,,,,,,kc     ",  # 186
+    "111,====,,,,,,f     ",  # 187
+    "WX1,=1$=,,,,,,kc    ",  # 188
+    "YZ1,=11=,,,1111f    ",  # 189
     "111,====,,,1WX1f    ",  # 190
-    ";hl,,,,====1YZ1f    ",  # 191
+    "hhl,,,,====1YZ1f    ",  # 191
     "  d1111=22=1111f    ",  # 192
-    "  d1WX1=22=,mhhi   a",  # 193
-    "  d1YZ1====mi      g",  # 194
-    " aj1111,,,mi        ",  # 195
-    " d,,,,,,,mi    ac   ",  # 196
-    " gl,,,,;mi     dkc  ",  # 197
-    "  gl,,,,f      d,f  ",  # 198
-    "   d1111f     aj,kc ",  # 199
-    "c  d1WX1kc    glmhi ",  # 200
-    "i  d1YZ1;kc    df   ",  # 201
-    "   d1111mhi    df   ",  # 202
-    "  aj,,,mi     ajkc  ",  # 203
-    "  gl,mhi      d;,kc ",  # 204
-    "   d,f       aj,,,kb",  # 205
-    "   dmi      aj,,,,,,",  # 206
-    "   wi      aj,,,,,,,",  # 207
-    "   v       d,,,,1111",  # 208
-    "c          gl,6,1111",  # 209
-    "i           d6,,1111",  # 210
-    "            d,6,1111",  # 211
-    "            d,,,1111",  # 212
-    "c  abbbbc  aj,6,1111",  # 213
-    "i  g,hl,kbbj,,,,,,,,",  # 214
+    "  d1WX1=22=,,,,kbbc ",  # 193
+    " aj1YZ1====,,,,,,;kb",  # 194
+    " gl1111,,,,,,,,,,,,,",  # 195
+    "  d,,,,,,,,,,,,,,mhh",  # 196
+    "  d,,,,,,,,,,,;mhi  ",  # 197
+    "bbj,,,,,,,,,,,,f    ",  # 198
+    ",,,,1111,,,,,,,f    ",  # 199
+    "hl,,1WX1,,,;,,mi    ",  # 200
+    " gl,1YZ1,,,mhhi     ",  # 201
+    "  gl1111,,,f        ",  # 202
+    "   d,,,;,mhi        ",  # 203
+    "   d,,,mhi         a",  # 204
+    "  aj,,mi          aj",  # 205
+    "  glmhi        abbj,",  # 206
+    "c  wi         aj,;,,",  # 207
+    "kc v          d,1111",  # 208
+    "mi            d61111",  # 209
+    "i            aj61111",  # 210
+    "            aj6,1111",  # 211
+    "           aj,,,1111",  # 212
+    "      ac  aj,,6,1111",  # 213
+    "      dkbbj,,,,,,,,,",  # 214
     "      d,ABBBBBBBBBBC",  # 215
     "      d,D,,,,,,,,,,F",  # 216
     "     aj,DWX,WXWX,WXF",  # 217
-    "   abj,,DYZ,YZYZ,YZF",  # 218
-    "   gl,;,D,,,,,,,,,,F",  # 219
-    "    ghhlGHHHHHHHHHHI",  # 220
-    "       ghl,,,,,,,mhh",  # 221
-    "         gl,,,,,mi  ",  # 222
-    "    ac    d,,111f   ",  # 223
-    "    dkbc  d,,111f   ",  # 224
-    "    d,;kbbj,,111kbc ",  # 225
-    "   aj,2;2,2,2,mhhlf ",  # 226
-    " abj,,,,,,,,,mi  gi ",  # 227
-    " d111,2,2,2,2f      ",  # 228
-    " d111,,,,,,,,f      ",  # 229
-    ",j111,2,2,,,,f      ",  # 230
-    ",,,,,,,,,,,,,f      ",  # 231
-    "1111111,1111,f      ",  # 232
-    "1WX1WX1,1WX1mi      ",  # 233
-    "1YZ1YZ1,1YZ1f       ",  # 234
-    "111$111;1111f       ",  # 235
-    "1WX1WX1mhhh,i       ",  # 236
-    "1YZ1YZ1f           a",  # 237
-    "1111111f           d",  # 238
-    "hhhhl,,kc          g",  # 239
-    "    d,,,kc     ac   ",  # 240
-    "    d,,,,kc    dkc  ",  # 241
-    "c  aj,,,,,kbbbbj,kc ",  # 242
-    "i  d111111111111,,kb",  # 243
-    "  <n1,,,,,,,,,,1,,,#",  # 244
-    "   d1,2,2,2,2,21;,mh",  # 245
-    "bb,j1,,,,,,,$,,1mhi ",  # 246
-    "hl;,1,2,2,2,2,21f   ",  # 247
-    " gl,1,,,,,,,,,,1f   ",  # 248
-    "  gl111111111111kc  ",  # 249
-    "   whl;,mh,hlm,hlf  ",  # 250
-    "c  v dmhi   gi  dkc ",  # 251
-    "kc   df         dmi ",  # 252
-    ",kc  df       <ojf  ",  # 253
-    "[]kb;jkc       d,f  ",  # 254
-    ",[],,m,i      aj,kc ",  # 255
-    "[],,,f       aj,,mi ",  # 256
-    ",[],mi       dmhhi  ",  # 257
-    "[]mhi        gi     ",  # 258
-    ",mi                 ",  # 259
-    "mi                  ",  # 260
-    "i         ac  ac    ",  # 261
-    "          dkbbjkb,bb",  # 262
-    "          g1111l;,,,",  # 263
-    "               d,,,,",  # 264
-    "11111          d,,,,",  # 265
-    ",,,,f          d,,,,",  # 266
-    ",,,,kc        aj,,,,",  # 267
-    ",,,,,f      a1j,,,,,",  # 268
-    ",,,,m,     <nWX,,,,,",  # 269
-    ",,,,f       dYZ,,,,,",  # 270
-    ",,,,f      1j,,,,,,,",  # 271
-    ",,,;f      d,WX,,,,,",  # 272
-    ",,,,1      glYZ,,,,,",  # 273
-    ",,,,kc      d,,,,,,,",  # 274
-    ",,,,,k,     dWX,,,,,",  # 275
-    ",,,,,mi     dYZ,,,,,",  # 276
-    ",,,,;f    11j,,,,,,,",  # 277
-    ",,,,m,    g1lWX,,,,,",  # 278
-    "1111i       dYZ,,,,,",  # 279
-    "            g1l,212,",  # 280
-    "              d,1$1,",  # 281
-    "              d,212,",  # 282
-    "              g,,l,,",  # 283
+    "c    gl;DYZ,YZYZ,YZF",  # 218
+    "f     d,D,,,,,,,,,,F",  # 219
+    "kc    d,GHHHHHHHHHHI",  # 220
+    ",kc  aj,,,,,,,,,,,,,",  # 221
+    ",,f  d,,,,,,,,,,,,,,",  # 222
+    ",,kbbj;,,,,,,111,,,,",  # 223
+    ",,,,,,,,,,,,,111,,,,",  # 224
+    ",,,,,,,,,,,,,111,;mh",  # 225
+    ",,,,,,2,2,2,2,,mhhi ",  # 226
+    ",,,,,,,,,,,,,mhi    ",  # 227
+    ",,111,2,2,2,2f     a",  # 228
+    ",,111,,,,,,,,f    aj",  # 229
+    ",,111,2,2,,,,kc  aj,",  # 230
+    ",,,,,,,,,,,,,,e> gl;",  # 231
+    "1111111,1111,,f   d,",  # 232
+    "1WX1WX1,1WX1,,f   d,",  # 233
+    "1YZ1YZ1,1YZ1,,kc  d,",  # 234
+    "111$111,1111,,mi  d;",  # 235
+    "1WX1WX1,,,,,,,f   d,",  # 236
+    "1YZ1YZ1,,,,,,,f   d,",  # 237
+    "1111111,,,,,,,f   gh",  # 238
+    ",,,,,,,,,,,,,,f     ",  # 239
+    ",,,,,,,,,,,,,,kbc   ",  # 240
+    ";,,,,,,,,,,,,,,,kc  ",  # 241
+    "mhhl,,,,,,,,,,,,,f  ",  # 242
+    "f  d111111111111;kbb",  # 243
+    "i <n1,,,,,,,,,,1,,,#",  # 244
+    "   d1,2,2,2,2,21,,,,",  # 245
+    "   d1,,,,,,,$,,1,,,,",  # 246
+    "   d1,2,2,2,2,21,,,,",  # 247
+    "  aj1,,,,,,,,,,1,,,,",  # 248
+    "  gl111111111111,,,,",  # 249
+    "c  whl;,,,mhhhhhl,,,",  # 250
+    "f  v d,;mhi     d,,,",  # 251
+    "kc   d,,f       d,,,",  # 252
+    ",kbbbj,,f     <oj;,,",  # 253
+    "[],,;,,mi      d,mhh",  # 254
+    ",[],,;mi      ajmi  ",  # 255
+    "[],,,mi       ghi   ",  # 256
+    ",[],,f              ",  # 257
+    "[],,,f              ",  # 258
+    ",,,,,kc             ",  # 259
+    ",mhhlmi             ",  # 260
+    "mi  gi       ac     ",  # 261
+    "i           ajkc    ",  # 262
+    "            d11f    ",  # 263
+    "            d,,f    ",  # 264
+    "           aj11kc   ",  # 265
+    "           gl,,,kc  ",  # 266
+    "c           d,,,,kc ",  # 267
+    "i           d1111mi ",  # 268
+    "           <nWX,mi  ",  # 269
+    "            dYZmi   ",  # 270
+    "           aj1,f    ",  # 271
+    "           glWXf    ",  # 272
+    "            dYZkc   ",  # 273
+    "            d,,,kc  ",  # 274
+    "c          ajWX,,f  ",  # 275
+    "kc         d1YZ,,kc ",  # 276
+    "1kc        d11,,,,f ",  # 277
+    "11kc       glWX,,,kb",  # 278
+    "11mi        gYZ1,,,,",  # 279
+    "1mi          gl1212,",  # 280
+    "mi            gl1$1,",  # 281
+    "i              g212,",  # 282
+    "                gl,,",  # 283
     "                 d,,",  # 284
     "                 ghh",  # 285
 ]
+
+
+# Cells a rim runs round: open background and the cells of spits standing out
+# into it. Spit bases and joints stand where a rim turns onto a spit or meets
+# other land and are rims in their own right.
+SPIT_CELLS = {192, 194, 147, 179, 193, 163}
+JOINS = {196, 184, 197, 200, 186, 183, 199, 198}
+RIM_OF = {"n": 145, "s": 177, "w": 160, "e": 162, "nw": 144, "ne": 146, "sw": 176, "se": 178,
+          "inw": 148, "ine": 149, "isw": 164, "ise": 165}
+RIM_CODES = set(RIM_OF.values())
+
+
+def rim_wanted(grid, r, c):
+    """The rim code land at (r, c) needs by the open cells round it: None
+    inside the land, "?" where no rim code fits."""
+    def is_open(a, b):
+        return 0 <= b < 20 and (grid[a][b] == 255 or grid[a][b] in SPIT_CELLS)
+
+    sides = "".join(k for k, a, b in (("n", -1, 0), ("s", 1, 0), ("w", 0, -1), ("e", 0, 1)) if is_open(r + a, c + b))
+    corners = [k for k, a, b in (("nw", -1, -1), ("ne", -1, 1), ("sw", 1, -1), ("se", 1, 1)) if is_open(r + a, c + b)]
+    if not sides:
+        return None if not corners else RIM_OF["i" + corners[0]] if len(corners) == 1 else "?"
+    return RIM_OF.get(sides, "?")
+
+
+def off_rim(grid):
+    """Island cells (rows 18-285) whose code is not the rim code they need."""
+    cells = []
+    for r in range(18, 286):
+        for c in range(20):
+            k = grid[r][c]
+            if k == 255 or k in SPIT_CELLS or k in JOINS:
+                continue
+            want = rim_wanted(grid, r, c)
+            if want != k and (want is not None or k in RIM_CODES):
+                cells.append((r, c))
+    return cells
+
+
+def rims_hold(grid):
+    found = off_rim(grid)
+    if found == sorted(OFF_RIM):
+        return []
+    return ["rim positions holding something else: %d, want the %d listed (not listed: %s; listed but rimmed: %s)"
+            % (len(found), len(OFF_RIM), sorted(set(found) - set(OFF_RIM)), sorted(set(OFF_RIM) - set(found)))]
 
 
 FLOOR = 83         # wall and floor
@@ -359,7 +382,7 @@ def describe(s):
     s.figures(
         counts={1: 699, 6: 122, 18: 19, 24: 75, 41: 25, 49: 10, 55: 5},
         scoring=950, target_cells=1049,
-        first_target_row=36, last_target_row=282,
+        first_target_row=36, last_target_row=282, target_rows=165,
         special={(38, 19): 55, (77, 0): 55, (139, 15): 55, (180, 8): 55, (244, 19): 55,
                  (40, 17): 49, (68, 9): 49, (77, 17): 49, (86, 15): 49, (120, 8): 49, (136, 4): 49,
                  (188, 6): 49, (235, 3): 49, (246, 12): 49, (281, 17): 49,
@@ -404,4 +427,5 @@ def describe(s):
     # of the right island reaches down into row 285.
     s.copy_previous(1, 14, to=286)
     s.copy_previous(0, 0, to=285, left=0, right=16)
+    s.check(rims_hold)
 
