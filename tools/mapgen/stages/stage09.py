@@ -18,7 +18,7 @@
 #   targets: 4 small  9 medium  2 large  $ item carrier  # panel
 #            [ ] pair  W X / Y Z building
 
-from mapkit import LAND_ART
+from mapkit import LAND, LAND_ART
 
 LEGEND = {
     **LAND_ART,
@@ -60,205 +60,210 @@ LEGEND = {
     "Z": 28,
 }
 
-# Along a closed outline, turns into a downward (upward) run equal turns out of
-# one, and every row of a mass has a left and a right end; the rim counts this
-# stage keeps cannot meet all of that. So these 30 rim positions hold a small
-# target instead of their rim code (row, column: the rim it interrupts):
-#   (34, 16): inside corner (upper right); (38, 12): bottom edge; (43, 9): right edge;
-#   (51, 18): right edge; (55, 2): left edge; (78, 1): left edge; (79, 1): left edge;
-#   (80, 7): right edge; (81, 1): left edge; (86, 9): left edge; (88, 10): bottom edge;
-#   (92, 1): left edge; (105, 6): inside corner (upper right); (108, 2): left edge;
-#   (110, 1): left edge; (118, 13): left edge; (119, 12): top-left corner; (123, 7): right edge;
-#   (134, 17): right edge; (136, 17): inside corner (upper right); (138, 12): bottom edge;
-#   (138, 15): bottom edge; (167, 5): inside corner (upper right); (172, 3): left edge;
-#   (181, 12): left edge; (182, 15): bottom edge; (190, 15): inside corner (upper right);
-#   (191, 18): right edge; (192, 14): left edge; (211, 14): left edge
-# The corner joint (198) joins the two lobes of the mass at rows 77-88 (row 83).
+# Every mass is ringed by its rims, and a mass that runs off a side of the
+# screen has no rim on that side. Around an outline the turns into downward
+# runs equal the turns out of them (and so for upward runs), its top and its
+# bottom are equally long, and it turns four times more outward than inward
+# (twice when a side cuts it). The rim counts kept here turn eight times more
+# into vertical runs than out of them and thirteen masses run off a side, so,
+# with the corner joint and the islet's neck counted, no shape takes every rim
+# position: these hold a small target instead (row, column: the rim they
+# interrupt, "ine" an inside corner open to the upper right, "s" a bottom
+# edge, and so on). The stage check holds every other rim position to its code.
+DEVIATIONS = {
+    (42, 18): "isw", (50, 19): "n", (73, 15): "s", (82, 8): "ine", (83, 12): "inw",
+    (83, 14): "ine", (86, 16): "ise", (87, 1): "ine", (87, 12): "ise", (89, 4): "ine",
+    (93, 0): "s", (101, 13): "isw", (111, 6): "s", (125, 1): "s", (167, 3): "inw", (167, 5): "ine",
+    (170, 8): "e", (170, 17): "ine", (172, 4): "isw", (172, 6): "ise", (173, 19): "s",
+    (177, 14): "ine", (178, 16): "ine", (179, 18): "ine", (182, 18): "ise"
+}
+# The corner joint (198) stands at (96, 12), where the islet at the top of the
+# mass at rows 95-103 meets it corner to corner.
 
 MASSES = [
-    "bbbc                ",  # 30
-    "[]#kc               ",  # 31
-    ",,,,kc       ac ^   ",  # 32
-    ",,,9mi      ajkbs   ",  # 33
-    ",,;mi      aj2,,4c  ",  # 34
-    "hlmi      ajWX$WXf  ",  # 35
-    " gi       glYZ,YZf  ",  # 36
-    "           d,,9mhi  ",  # 37
-    "           g4hhi    ",  # 38
+    "bbbbc               ",  # 30
+    "[]#,kc              ",  # 31
+    ",,,,4f       ac ^   ",  # 32
+    "4,,9,f       dkbs   ",  # 33
+    ",2,,mi     abj,;kc  ",  # 34
+    "hl,mi      dWX$WXf  ",  # 35
+    " ghi      <nYZ,YZf  ",  # 36
+    "           gl,9mhi  ",  # 37
+    "            ghhi    ",  # 38
     "                    ",  # 39
-    "                    ",  # 40
-    "                 abb",  # 41
-    "      abbc       d,,",  # 42
-    "      dWX4       gl,",  # 43
-    "      dYZkc       gh",  # 44
-    "      gl,,kc        ",  # 45
-    "       d,,4f        ",  # 46
-    "       gl4mi        ",  # 47
-    "        ghi         ",  # 48
-    "                ac  ",  # 49
-    "              <ojkq>",  # 50
-    "               d444 ",  # 51
-    " abc          aj;;f ",  # 52
-    " d4kbc        gl;4f ",  # 53
-    " gl,2kc        ghhi ",  # 54
-    "  42$2f             ",  # 55
+    "                  ab",  # 40
+    "                 aj4",  # 41
+    "      abbc       g4,",  # 42
+    "      dWXf        d4",  # 43
+    "      dYZkq>      gh",  # 44
+    "      d,,,f         ",  # 45
+    "      d;;,f         ",  # 46
+    "      ghl4f         ",  # 47
+    "        glf         ",  # 48
+    "         gi     abc ",  # 49
+    "              <oj;k4",  # 50
+    "               gl44,",  # 51
+    "  ac            d;,4",  # 52
+    " ajkbc          d4mh",  # 53
+    " gl,2kc         ghi ",  # 54
+    "  d2$2f             ",  # 55
     "  gl2,kc            ",  # 56
-    "   ghl4f            ",  # 57
-    "     ghi            ",  # 58
-    "           ac       ",  # 59
-    "          ajkc      ",  # 60
+    "   gl4mi            ",  # 57
+    "    ghi             ",  # 58
+    "           abc      ",  # 59
+    "          aj,f      ",  # 60
     "          dmhx      ",  # 61
     "          gi v      ",  # 62
     "                    ",  # 63
     "                    ",  # 64
-    "      ^             ",  # 65
-    "  ac  |             ",  # 66
-    " ajkbbs             ",  # 67
-    " d4,4;kc            ",  # 68
-    "<n,,,,mi        ac  ",  # 69
-    " d4;4mi       abjkc ",  # 70
-    " ghhhi        d4;4f ",  # 71
-    "             <n,4,f ",  # 72
-    "              d4,4f ",  # 73
-    "              glmhr>",  # 74
-    "               gi   ",  # 75
+    " ac   ^             ",  # 65
+    "bjkbc |             ",  # 66
+    "4,,,kbs             ",  # 67
+    ";,4,4;kc            ",  # 68
+    "mhhl,,mi        abc ",  # 69
+    "i  glmi         d,kb",  # 70
+    "    gi        abj4,,",  # 71
+    "             <n,4,,4",  # 72
+    "              g4l4,,",  # 73
+    "                d,4,",  # 74
+    "                ghhh",  # 75
     "                    ",  # 76
-    " abbbbbc            ",  # 77
-    " 44;,,,f            ",  # 78
-    " 4,[]#,f            ",  # 79
-    " d,,[],4            ",  # 80
-    " 44,,[]kc           ",  # 81
-    " ghhhhl,f           ",  # 82
-    "      ghzbbbbbbc    ",  # 83
-    "        gl,,,;;kbc  ",  # 84
-    "         d9,$,9,;f  ",  # 85
-    "c        44,,,4;mi  ",  # 86
-    "kbbc     d9,4,9mi   ",  # 87
-    "hl;kc    g4hhhhi    ",  # 88
-    " d,,kc              ",  # 89
-    " d;44f              ",  # 90
-    "<n;,;f              ",  # 91
-    " 44,9f              ",  # 92
-    " gl;mi              ",  # 93
-    "  d4f               ",  # 94
-    "  ghx         ac ^  ",  # 95
-    "    v        ajkbs  ",  # 96
-    "            aj4;4f  ",  # 97
-    "            d;,,,kc ",  # 98
+    "    ac              ",  # 77
+    "  abjkbc            ",  # 78
+    "  d[]#;f            ",  # 79
+    " aj,[],f            ",  # 80
+    " ghl,[]kc           ",  # 81
+    "   ghl,;4c  abc     ",  # 82
+    "     gl;,kbb4,4c    ",  # 83
+    "      d9,,,,;,;kbc  ",  # 84
+    "      gl,,9,$,9,;f  ",  # 85
+    "bc     ghl4,,,4;4i  ",  # 86
+    ",4bc     gl,4hhhi   ",  # 87
+    ",,4kc     ghi       ",  # 88
+    "4,,,4c              ",  # 89
+    ",,,44f              ",  # 90
+    ",9,,;f              ",  # 91
+    ",449mi              ",  # 92
+    "4l;;f               ",  # 93
+    " ghlf               ",  # 94
+    "   gx     abc    ^  ",  # 95
+    "    v     ghzbbbbs  ",  # 96
+    "            d;4;4kc ",  # 97
+    "            d4,,,,f ",  # 98
     "         <~oj,[]4,f ",  # 99
     "           gl,,[]mi ",  # 100
-    "            d4,,,f  ",  # 101
-    "            ghhl,f  ",  # 102
-    "               ghi  ",  # 103
-    "     ac             ",  # 104
-    "<~obbj4c            ",  # 105
-    "  d,,,4kbc          ",  # 106
-    "  d,,,,;mi          ",  # 107
-    "  4,,,,2f           ",  # 108
-    " aj,,,,,f           ",  # 109
-    " 44;,,4,kc          ",  # 110
-    " ghlmhhl4f          ",  # 111
-    "   gi  ghi          ",  # 112
+    "            g4,,,f  ",  # 101
+    "             gl;,f  ",  # 102
+    "              ghhi  ",  # 103
+    "    abc             ",  # 104
+    " <~oj,kc            ",  # 105
+    "   d,,4kc           ",  # 106
+    "   d4,,;f           ",  # 107
+    "c  d,,,2f           ",  # 108
+    "kbbj,,,,f           ",  # 109
+    ";44;,;4mr>          ",  # 110
+    "hhhl,m4i            ",  # 111
+    "   ghi              ",  # 112
     "                    ",  # 113
-    "              ac    ",  # 114
-    "             ajkbc  ",  # 115
-    "             d4;9f  ",  # 116
-    " ac ^       <n;,;f  ",  # 117
-    " dkbubc      44,,f  ",  # 118
-    " d,,;4kc    4j,,,f  ",  # 119
-    " gl,,,,kc   d9,4mi  ",  # 120
-    "  d9,,,4f   ghyhi   ",  # 121
-    "  d,,2;mi     v     ",  # 122
-    "  d,2$24            ",  # 123
-    " aj,,2;f            ",  # 124
-    " d4,;,,f            ",  # 125
-    "<phhlmhi            ",  # 126
-    "    gi              ",  # 127
+    "              aq~>  ",  # 114
+    "              df    ",  # 115
+    "             ajf    ",  # 116
+    "bbc ^       <n;kc   ",  # 117
+    ",4kbuc       d9;kc  ",  # 118
+    ",,4,4kc      d,,mi  ",  # 119
+    "4,,,,4kc     d,mi   ",  # 120
+    ",,,9,,,kc    gyi    ",  # 121
+    ",9,,,2;mi     v     ",  # 122
+    ",,4,2$2f            ",  # 123
+    ";,,4,2;f            ",  # 124
+    "m4hhl,4f            ",  # 125
+    "f   glmi            ",  # 126
+    "i    gi             ",  # 127
     "                    ",  # 128
     "                    ",  # 129
     "                    ",  # 130
     "                    ",  # 131
     "               ac   ",  # 132
-    "              ajkq~>",  # 133
-    "            abj,,4  ",  # 134
-    "           aj;,,,f  ",  # 135
-    "          aj,,,,24c ",  # 136
-    "          gl,,,,,mi ",  # 137
-    "           w4lm4hi  ",  # 138
+    "               dkc  ",  # 133
+    "              aj4kbb",  # 134
+    "           abbj4,,4,",  # 135
+    "          aj,,2mhhhh",  # 136
+    "          gl4,,f    ",  # 137
+    "           whlmi    ",  # 138
     "           v gi     ",  # 139
     "                    ",  # 140
     "                    ",  # 141
     "                    ",  # 142
-    " ac    ^            ",  # 143
-    "bjkbc  |            ",  # 144
-    ";,,4kbbs            ",  # 145
-    ",,,,;,,kc           ",  # 146
-    "$,,,,9,mi           ",  # 147
-    "WX,,,,mi            ",  # 148
-    "YZ;,,mi       ac    ",  # 149
-    "mhhl4f      <ojf    ",  # 150
-    "i  ghi       d4kc   ",  # 151
-    "            aj,#kc  ",  # 152
-    "            gl4mhx  ",  # 153
-    "             glf |  ",  # 154
+    "   ac  ^            ",  # 143
+    "   dkc |            ",  # 144
+    "  aj4kbs            ",  # 145
+    "bbj,,,,kc           ",  # 146
+    "$,,,,9,,f           ",  # 147
+    "WX,,,,,mi           ",  # 148
+    "YZ,4;mhi      ac    ",  # 149
+    ",,,,4f      <ojf    ",  # 150
+    "hhhl;f       d4kc   ",  # 151
+    "   ghi       d,#kq> ",  # 152
+    "             glmhx  ",  # 153
+    "              df |  ",  # 154
     "              gi v  ",  # 155
     "                    ",  # 156
     "                    ",  # 157
     "                    ",  # 158
     "                    ",  # 159
     "                    ",  # 160
-    "     ^          abq~",  # 161
-    "     |          glf ",  # 162
-    "    as           gi ",  # 163
+    "     ^           aq~",  # 161
+    "     |          ajf ",  # 162
+    "    as          ghi ",  # 163
     "    wi              ",  # 164
     "    |               ",  # 165
     "   auc              ",  # 166
-    "   d;4bc            ",  # 167
-    "   d,,4f        ^   ",  # 168
-    "  aj;,;kc       tbc ",  # 169
-    "  d4,,,,f       d4kb",  # 170
-    "  gl,,,,f       d;,4",  # 171
-    "   44;,mi       d4,,",  # 172
-    "   ghyhi        ghl4",  # 173
-    "     v            gh",  # 174
-    "                    ",  # 175
-    "           abc      ",  # 176
-    "           d4kc  abb",  # 177
-    "           d;,kbbj4;",  # 178
-    "         <~n4,4,;,,,",  # 179
+    "  a4;4c             ",  # 167
+    "  d,,,kc        ^   ",  # 168
+    "  d;,,;kc       tc  ",  # 169
+    "  d4,,,,4      aj4bb",  # 170
+    "  gl,,,,f      d,;,4",  # 171
+    "   g4;4hi      gl4,,",  # 172
+    "    gyi         d,m4",  # 173
+    "     v          glf ",  # 174
+    "             ac  gi ",  # 175
+    "             df     ",  # 176
+    "           abj4bc   ",  # 177
+    "           d;,,;4bc ",  # 178
+    "         <~n4,4,;,4b",  # 179
     "           gl,,,,4,,",  # 180
-    "            44,4,;,,",  # 181
-    "            glm4hl4,",  # 182
-    "             gi  ghh",  # 183
+    "            d4,4,;;,",  # 181
+    "            dmhhhl4h",  # 182
+    "            gi   gi ",  # 183
     "                    ",  # 184
     "  ^ ac              ",  # 185
-    "  tbjkc             ",  # 186
-    "  d4,;f             ",  # 187
-    "  gl4mi             ",  # 188
-    "   glf        ac    ",  # 189
-    "    gi       aj4bbq>",  # 190
-    "             gl4,,4 ",  # 191
-    "              4,,;f ",  # 192
-    "              d,,;f ",  # 193
-    "             aj;,4f ",  # 194
-    "             gl,,mi ",  # 195
-    "              glmi  ",  # 196
-    "               gi   ",  # 197
+    "  tbjf              ",  # 186
+    " <n4,kc             ",  # 187
+    "  gl4,f             ",  # 188
+    "   glmi       abc   ",  # 189
+    "    gi       aj4f  a",  # 190
+    "             gl4kbbj",  # 191
+    "              d,;;4,",  # 192
+    "              d,,;mh",  # 193
+    "             aj4,mi ",  # 194
+    "             gl,4f  ",  # 195
+    "              ghlf  ",  # 196
+    "                gi  ",  # 197
     "                    ",  # 198
     "       ac           ",  # 199
-    "      ajkc          ",  # 200
-    "   abbj,4kc         ",  # 201
-    "   gl$,,,,kc        ",  # 202
-    "    gl,,,,4f        ",  # 203
-    "     d,,,,mi        ",  # 204
-    "     gl,,4f         ",  # 205
-    "      gyhhi         ",  # 206
-    "       v        abc ",  # 207
-    "             abbj4f ",  # 208
-    "             d4,;mi ",  # 209
-    "             gl,#f  ",  # 210
-    "              44mi  ",  # 211
-    "             <plf   ",  # 212
+    "     abjkc          ",  # 200
+    "    aj4;4kbc        ",  # 201
+    "    d$,4,,4f        ",  # 202
+    "   <pl4,,4mi        ",  # 203
+    "     gl4,mi         ",  # 204
+    "      d,mi          ",  # 205
+    "      gyi           ",  # 206
+    "       v         ac ",  # 207
+    "                ajf ",  # 208
+    "               ajmi ",  # 209
+    "               d#f  ",  # 210
+    "              aj;f  ",  # 211
+    "             <plmi  ",  # 212
     "               gi   ",  # 213
 ]
 
@@ -352,6 +357,92 @@ def fortress_mirrored(grid):
     return faults
 
 
+# Spits (tips and shafts) stand out of the masses; their bases replace the
+# rim of the cell they are set into.
+SPITS = {147, 163, 179, 192, 193, 194}
+BASES = {196: "w", 184: "nw", 185: "sw", 200: "ne", 201: "se", 186: "ne", 183: "nw", 180: "n",
+         199: "sw", 202: "se", 181: "s"}
+RIM_KEYS = ("nw", "n", "ne", "w", "e", "sw", "s", "se", "inw", "ine", "isw", "ise")
+
+
+def rim_of(grid, r, c):
+    """The rim a mass cell takes for the sides where its mass ends (the
+    screen's sides do not end a mass; spits are not part of the body)."""
+    def body(a, b):
+        return b < 0 or b > 19 or (30 <= a <= 213 and grid[a][b] != 255 and grid[a][b] not in SPITS)
+    n, s, w, e = not body(r - 1, c), not body(r + 1, c), not body(r, c - 1), not body(r, c + 1)
+    if (n and s) or (w and e):
+        return None
+    if n or s:
+        return ("n" if n else "s") + ("w" if w else "e" if e else "")
+    if w or e:
+        return "w" if w else "e"
+    corners = [k for k, (dr, dc) in (("inw", (-1, -1)), ("ine", (-1, 1)), ("isw", (1, -1)), ("ise", (1, 1)))
+               if not body(r + dr, c + dc)]
+    if not corners:
+        return "inside"
+    if corners == ["ine", "isw"]:
+        return "inenw"
+    return corners[0] if len(corners) == 1 else None
+
+
+def rims_hold(grid):
+    """Every mass cell holds the rim its shape asks for, but the stated
+    deviations, which hold a target; no spit tip stands at the screen's side."""
+    faults = []
+    for r in range(30, 214):
+        for c in range(20):
+            code = grid[r][c]
+            if code == 255 or code in SPITS:
+                if (code == 192 and c == 0) or (code == 194 and c == 19):
+                    faults.append("mass cell (%d, %d): a spit tip at the screen's side" % (r, c))
+                continue
+            key = rim_of(grid, r, c)
+            if key == "inside":
+                ok = code in (65, 161) or code <= 62
+            elif key in RIM_KEYS:
+                ok = code == LAND[key] or BASES.get(code) == key or ((r, c) in DEVIATIONS and code <= 62)
+            else:
+                ok = key == "inenw" and code == 198
+            if (r, c) in DEVIATIONS and (DEVIATIONS[(r, c)] != key or code > 62):
+                ok = False
+            if not ok:
+                faults.append("mass cell (%d, %d) holds %d where its shape asks for %s" % (r, c, code, key))
+    return faults
+
+
+# The masses of each stretch of the layout: rows and columns, spits included.
+MASS_BOXES = [(30, 36, 0, 5), (32, 38, 10, 17), (40, 44, 17, 19), (42, 49, 6, 11), (49, 54, 14, 19),
+              (52, 58, 1, 7), (59, 62, 10, 13), (65, 71, 0, 7), (69, 75, 13, 19), (77, 88, 1, 17),
+              (86, 96, 0, 5), (95, 103, 9, 18), (104, 112, 0, 9), (114, 122, 12, 17), (117, 127, 0, 8),
+              (132, 139, 10, 19), (143, 152, 0, 8), (149, 155, 12, 18), (161, 163, 16, 19), (161, 174, 2, 8),
+              (168, 175, 15, 19), (175, 183, 9, 19), (185, 190, 1, 6), (189, 197, 13, 19), (199, 207, 3, 11),
+              (207, 213, 13, 18)]
+
+
+def masses_placed(grid):
+    """The land masses, as joined pieces of land, span the layout's rows and
+    columns."""
+    seen, boxes = set(), []
+    for r in range(30, 214):
+        for c in range(20):
+            if grid[r][c] != 255 and (r, c) not in seen:
+                stack, cells = [(r, c)], []
+                seen.add((r, c))
+                while stack:
+                    a, b = stack.pop()
+                    cells.append((a, b))
+                    for x, y in ((a - 1, b), (a + 1, b), (a, b - 1), (a, b + 1)):
+                        if 30 <= x <= 213 and 0 <= y <= 19 and grid[x][y] != 255 and (x, y) not in seen:
+                            seen.add((x, y))
+                            stack.append((x, y))
+                rows, cols = [a for a, b in cells], [b for a, b in cells]
+                boxes.append((min(rows), max(rows), min(cols), max(cols)))
+    if sorted(boxes) == sorted(MASS_BOXES):
+        return []
+    return ["masses span %s, want %s" % (sorted(set(boxes) - set(MASS_BOXES)), sorted(set(MASS_BOXES) - set(boxes)))]
+
+
 def describe(s):
     s.figures(
         counts={4: 150, 9: 19, 10: 16, 20: 27, 25: 18, 45: 10, 53: 5},
@@ -381,11 +472,25 @@ def describe(s):
                  230: 6, 225: 36, 231: 6, 241: 114, 240: 114, 246: 6, 224: 36, 247: 6, 81: 204,
                  228: 4, 229: 4, 244: 4, 245: 4, 242: 4, 243: 4, 211: 2, 226: 4, 227: 4, 210: 4},
         regions=[((30, 0, 213, 19), {4: 98, 9: 11, 10: 6, 20: 11, 25: 4, 45: 6, 53: 4}),
+                 # the stretches of the layout, far end first
+                 ((30, 0, 38, 19), {4: 2, 9: 2, 10: 1, 20: 1, 25: 2, 45: 1, 53: 1}),
+                 ((39, 0, 58, 19), {4: 10, 20: 4, 25: 1, 45: 1}),
+                 ((59, 0, 75, 19), {4: 9}),
+                 ((76, 0, 96, 19), {4: 16, 9: 5, 10: 3, 45: 1, 53: 1}),
+                 ((97, 0, 112, 19), {4: 11, 10: 2, 20: 1}),
+                 ((113, 0, 127, 19), {4: 9, 9: 3, 20: 4, 45: 1}),
+                 ((128, 0, 139, 19), {4: 4, 20: 1}),
+                 ((140, 0, 155, 19), {4: 4, 9: 1, 25: 1, 45: 1, 53: 1}),
+                 ((156, 0, 183, 19), {4: 19}),
+                 ((184, 0, 198, 19), {4: 7}),
+                 ((199, 0, 213, 19), {4: 7, 45: 1, 53: 1}),
                  ((218, 0, 285, 19), {4: 52, 9: 8, 10: 10, 20: 16, 25: 14, 45: 4, 53: 1}),
                  ((236, 0, 242, 19), {4: 26, 9: 4, 10: 1, 20: 8, 45: 2}),
                  ((261, 0, 267, 19), {4: 26, 9: 4, 10: 1, 20: 8, 45: 2})],
     )
     s.check(fortress_mirrored)
+    s.check(rims_hold)
+    s.check(masses_placed)
     s.patch(30, 0, MASSES, LEGEND)
     s.patch(218, 0, FORTRESS, LEGEND)
     # The first screen repeats the last screen of stage 8; only the lower walls
