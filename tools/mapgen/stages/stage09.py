@@ -67,7 +67,8 @@ LEGEND = {
 # (twice when a side cuts it). The rim counts kept here turn eight times more
 # into vertical runs than out of them and thirteen masses run off a side, so,
 # with the corner joint and the islet's neck counted, no shape takes every rim
-# position: these hold a small target instead (row, column: the rim they
+# position: these 22, the fewest those rules leave (18 inside corners and four
+# bottom edges), hold a small target instead (row, column: the rim they
 # interrupt, "ine" an inside corner open to the upper right, "s" a bottom
 # edge, and so on). The stage check holds every other rim position to its code.
 DEVIATIONS = {
