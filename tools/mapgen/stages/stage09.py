@@ -67,15 +67,16 @@ LEGEND = {
 # (twice when a side cuts it). The rim counts kept here turn eight times more
 # into vertical runs than out of them and thirteen masses run off a side, so,
 # with the corner joint and the islet's neck counted, no shape takes every rim
-# position: these hold a small target instead (row, column: the rim they
+# position: these 22, the fewest those rules leave (18 inside corners and four
+# bottom edges), hold a small target instead (row, column: the rim they
 # interrupt, "ine" an inside corner open to the upper right, "s" a bottom
 # edge, and so on). The stage check holds every other rim position to its code.
 DEVIATIONS = {
-    (42, 18): "isw", (50, 19): "n", (73, 15): "s", (82, 8): "ine", (83, 12): "inw",
-    (83, 14): "ine", (86, 16): "ise", (87, 1): "ine", (87, 12): "ise", (89, 4): "ine",
-    (93, 0): "s", (101, 13): "isw", (111, 6): "s", (125, 1): "s", (167, 3): "inw", (167, 5): "ine",
-    (170, 8): "e", (170, 17): "ine", (172, 4): "isw", (172, 6): "ise", (173, 19): "s",
-    (177, 14): "ine", (178, 16): "ine", (179, 18): "ine", (182, 18): "ise"
+    (43, 19): "isw", (73, 15): "s", (82, 9): "ine", (84, 16): "ine", (86, 15): "ise",
+    (87, 1): "ine", (87, 12): "ise", (88, 3): "ine", (93, 2): "isw", (111, 0): "s", (111, 6): "s",
+    (125, 2): "s", (167, 5): "ine", (168, 3): "inw", (169, 7): "ine", (170, 18): "ine",
+    (171, 3): "isw", (177, 13): "inw", (177, 15): "ine", (179, 17): "ine", (181, 18): "ise",
+    (182, 14): "ise"
 }
 # The corner joint (198) stands at (96, 12), where the islet at the top of the
 # mass at rows 95-103 meets it corner to corner.
@@ -84,42 +85,42 @@ MASSES = [
     "bbbbc               ",  # 30
     "[]#,kc              ",  # 31
     ",,,,4f       ac ^   ",  # 32
-    "4,,9,f       dkbs   ",  # 33
-    ",2,,mi     abj,;kc  ",  # 34
-    "hl,mi      dWX$WXf  ",  # 35
-    " ghi      <nYZ,YZf  ",  # 36
+    "4,,9,f      ajkbs   ",  # 33
+    ",2,,mi     aj;,;kc  ",  # 34
+    ",,,,f      dWX$WXf  ",  # 35
+    "hhhhi     <nYZ,YZf  ",  # 36
     "           gl,9mhi  ",  # 37
     "            ghhi    ",  # 38
     "                    ",  # 39
     "                  ab",  # 40
     "                 aj4",  # 41
-    "      abbc       g4,",  # 42
-    "      dWXf        d4",  # 43
-    "      dYZkq>      gh",  # 44
-    "      d,,,f         ",  # 45
-    "      d;;,f         ",  # 46
+    "      abbc       gl,",  # 42
+    "      dWXf        g4",  # 43
+    "      dYZkq>       g",  # 44
+    "      d;,4f         ",  # 45
+    "      d;44f         ",  # 46
     "      ghl4f         ",  # 47
     "        glf         ",  # 48
-    "         gi     abc ",  # 49
-    "              <oj;k4",  # 50
+    "         gi     ac  ",  # 49
+    "              <ojkbb",  # 50
     "               gl44,",  # 51
-    "  ac            d;,4",  # 52
-    " ajkbc          d4mh",  # 53
-    " gl,2kc         ghi ",  # 54
+    "  ac            d;;4",  # 52
+    " ajkbc          glmh",  # 53
+    " gl,2kc          gi ",  # 54
     "  d2$2f             ",  # 55
     "  gl2,kc            ",  # 56
     "   gl4mi            ",  # 57
     "    ghi             ",  # 58
-    "           abc      ",  # 59
-    "          aj,f      ",  # 60
+    "           ac       ",  # 59
+    "          ajkc      ",  # 60
     "          dmhx      ",  # 61
     "          gi v      ",  # 62
     "                    ",  # 63
     "                    ",  # 64
-    " ac   ^             ",  # 65
-    "bjkbc |             ",  # 66
-    "4,,,kbs             ",  # 67
-    ";,4,4;kc            ",  # 68
+    " abc  ^             ",  # 65
+    " d,kc |             ",  # 66
+    "bj,,kbs             ",  # 67
+    "4,4,4;kc            ",  # 68
     "mhhl,,mi        abc ",  # 69
     "i  glmi         d,kb",  # 70
     "    gi        abj4,,",  # 71
@@ -128,56 +129,56 @@ MASSES = [
     "                d,4,",  # 74
     "                ghhh",  # 75
     "                    ",  # 76
-    "    ac              ",  # 77
-    "  abjkbc            ",  # 78
-    "  d[]#;f            ",  # 79
-    " aj,[],f            ",  # 80
-    " ghl,[]kc           ",  # 81
-    "   ghl,;4c  abc     ",  # 82
-    "     gl;,kbb4,4c    ",  # 83
-    "      d9,,,,;,;kbc  ",  # 84
-    "      gl,,9,$,9,;f  ",  # 85
-    "bc     ghl4,,,4;4i  ",  # 86
-    ",4bc     gl,4hhhi   ",  # 87
-    ",,4kc     ghi       ",  # 88
-    "4,,,4c              ",  # 89
+    "   abc              ",  # 77
+    "  aj;kc             ",  # 78
+    " aj[]#kc            ",  # 79
+    " d;,[],kc           ",  # 80
+    " ghl,[],kc          ",  # 81
+    "   gl,,,,4c  abbc   ",  # 82
+    "    gl,,,,kbbj4,f   ",  # 83
+    "     gl9,,,;;,,,4c  ",  # 84
+    "      d;;;9,$,9;mi  ",  # 85
+    "bc    ghhl4,,,44i   ",  # 86
+    ",4bc     gl,4hhi    ",  # 87
+    ",,44c     ghi       ",  # 88
+    "4,,,kc              ",  # 89
     ",,,44f              ",  # 90
-    ",9,,;f              ",  # 91
-    ",449mi              ",  # 92
-    "4l;;f               ",  # 93
-    " ghlf               ",  # 94
+    ",9,,mi              ",  # 91
+    ",449f               ",  # 92
+    "hh4;f               ",  # 93
+    "  glf               ",  # 94
     "   gx     abc    ^  ",  # 95
     "    v     ghzbbbbs  ",  # 96
     "            d;4;4kc ",  # 97
-    "            d4,,,,f ",  # 98
+    "            d4,,,;f ",  # 98
     "         <~oj,[]4,f ",  # 99
     "           gl,,[]mi ",  # 100
-    "            g4,,,f  ",  # 101
-    "             gl;,f  ",  # 102
-    "              ghhi  ",  # 103
+    "            gl,,mi  ",  # 101
+    "             gl;f   ",  # 102
+    "              ghi   ",  # 103
     "    abc             ",  # 104
-    " <~oj,kc            ",  # 105
-    "   d,,4kc           ",  # 106
-    "   d4,,;f           ",  # 107
+    " <~oj4f             ",  # 105
+    "   d,,kc            ",  # 106
+    "   d4,,kc           ",  # 107
     "c  d,,,2f           ",  # 108
     "kbbj,,,,f           ",  # 109
     ";44;,;4mr>          ",  # 110
-    "hhhl,m4i            ",  # 111
+    "4hhl,m4i            ",  # 111
     "   ghi              ",  # 112
     "                    ",  # 113
     "              aq~>  ",  # 114
-    "              df    ",  # 115
-    "             ajf    ",  # 116
-    "bbc ^       <n;kc   ",  # 117
-    ",4kbuc       d9;kc  ",  # 118
-    ",,4,4kc      d,,mi  ",  # 119
-    "4,,,,4kc     d,mi   ",  # 120
-    ",,,9,,,kc    gyi    ",  # 121
+    "             ajf    ",  # 115
+    "             d,f    ",  # 116
+    "bbc ^       <n;kbc  ",  # 117
+    ";4kbuc       d9;mi  ",  # 118
+    ",,4,4kc      d,;f   ",  # 119
+    "4,,,,4f      d,mi   ",  # 120
+    ",,,9,,kbc    gyi    ",  # 121
     ",9,,,2;mi     v     ",  # 122
     ",,4,2$2f            ",  # 123
-    ";,,4,2;f            ",  # 124
-    "m4hhl,4f            ",  # 125
-    "f   glmi            ",  # 126
+    "4,,4,2;f            ",  # 124
+    "mh4l,,mi            ",  # 125
+    "f  ghlf             ",  # 126
     "i    gi             ",  # 127
     "                    ",  # 128
     "                    ",  # 129
@@ -185,10 +186,10 @@ MASSES = [
     "                    ",  # 131
     "               ac   ",  # 132
     "               dkc  ",  # 133
-    "              aj4kbb",  # 134
-    "           abbj4,,4,",  # 135
-    "          aj,,2mhhhh",  # 136
-    "          gl4,,f    ",  # 137
+    "             abj4kbb",  # 134
+    "            aj,4,,4,",  # 135
+    "          abj,2mhhhh",  # 136
+    "          gl4;,f    ",  # 137
     "           whlmi    ",  # 138
     "           v gi     ",  # 139
     "                    ",  # 140
@@ -196,15 +197,15 @@ MASSES = [
     "                    ",  # 142
     "   ac  ^            ",  # 143
     "   dkc |            ",  # 144
-    "  aj4kbs            ",  # 145
-    "bbj,,,,kc           ",  # 146
-    "$,,,,9,,f           ",  # 147
-    "WX,,,,,mi           ",  # 148
+    " abj4kbs            ",  # 145
+    "bj,,,,,kc           ",  # 146
+    "$,,,,9,mi           ",  # 147
+    "WX,,,,,f            ",  # 148
     "YZ,4;mhi      ac    ",  # 149
-    ",,,,4f      <ojf    ",  # 150
-    "hhhl;f       d4kc   ",  # 151
-    "   ghi       d,#kq> ",  # 152
-    "             glmhx  ",  # 153
+    ",,,,4f      <ojkc   ",  # 150
+    "hhhhlf       d4,f   ",  # 151
+    "    gi       gl#kq> ",  # 152
+    "              dmhx  ",  # 153
     "              df |  ",  # 154
     "              gi v  ",  # 155
     "                    ",  # 156
@@ -218,51 +219,51 @@ MASSES = [
     "    wi              ",  # 164
     "    |               ",  # 165
     "   auc              ",  # 166
-    "  a4;4c             ",  # 167
-    "  d,,,kc        ^   ",  # 168
-    "  d;,,;kc       tc  ",  # 169
-    "  d4,,,,4      aj4bb",  # 170
-    "  gl,,,,f      d,;,4",  # 171
-    "   g4;4hi      gl4,,",  # 172
-    "    gyi         d,m4",  # 173
-    "     v          glf ",  # 174
+    "   d;4c             ",  # 167
+    "  a4,,kc        ^   ",  # 168
+    "  d;,,;4c       tbc ",  # 169
+    "  d,,,,,f      aj,4b",  # 170
+    "  g4,,,,f      d,,,4",  # 171
+    "   gl;4mi      gl4,,",  # 172
+    "    gyhi        d,,4",  # 173
+    "     v          glmh",  # 174
     "             ac  gi ",  # 175
-    "             df     ",  # 176
-    "           abj4bc   ",  # 177
-    "           d;,,;4bc ",  # 178
-    "         <~n4,4,;,4b",  # 179
-    "           gl,,,,4,,",  # 180
-    "            d4,4,;;,",  # 181
-    "            dmhhhl4h",  # 182
-    "            gi   gi ",  # 183
+    "             dkc    ",  # 176
+    "           ab444c   ",  # 177
+    "           d;,,;kc  ",  # 178
+    "         <~n4,4,;4bb",  # 179
+    "           gl,,,,;,,",  # 180
+    "            d4,4,;4h",  # 181
+    "            d,4hhlf ",  # 182
+    "            ghi  gi ",  # 183
     "                    ",  # 184
     "  ^ ac              ",  # 185
     "  tbjf              ",  # 186
-    " <n4,kc             ",  # 187
-    "  gl4,f             ",  # 188
-    "   glmi       abc   ",  # 189
-    "    gi       aj4f  a",  # 190
-    "             gl4kbbj",  # 191
-    "              d,;;4,",  # 192
-    "              d,,;mh",  # 193
-    "             aj4,mi ",  # 194
-    "             gl,4f  ",  # 195
-    "              ghlf  ",  # 196
-    "                gi  ",  # 197
+    " <n4;kc             ",  # 187
+    "  gl4mi             ",  # 188
+    "   glf         ac   ",  # 189
+    "    gi       abjf  a",  # 190
+    "             d,4kbbj",  # 191
+    "             d;,4;4;",  # 192
+    "             d,,,;,,",  # 193
+    "             gl4,mhh",  # 194
+    "              d,4f  ",  # 195
+    "              gl,f  ",  # 196
+    "               ghi  ",  # 197
     "                    ",  # 198
     "       ac           ",  # 199
-    "     abjkc          ",  # 200
-    "    aj4;4kbc        ",  # 201
-    "    d$,4,,4f        ",  # 202
-    "   <pl4,,4mi        ",  # 203
-    "     gl4,mi         ",  # 204
-    "      d,mi          ",  # 205
+    "     abjf           ",  # 200
+    "    aj4;kbbc        ",  # 201
+    "    d$,4,4mi        ",  # 202
+    "   <pl4,4mi         ",  # 203
+    "     d,4,f          ",  # 204
+    "     gl,mi          ",  # 205
     "      gyi           ",  # 206
     "       v         ac ",  # 207
     "                ajf ",  # 208
     "               ajmi ",  # 209
     "               d#f  ",  # 210
-    "              aj;f  ",  # 211
+    "              aj4f  ",  # 211
     "             <plmi  ",  # 212
     "               gi   ",  # 213
 ]
