@@ -18,7 +18,7 @@
 #   targets: 4 small  9 medium  2 large  $ item carrier  # panel
 #            [ ] pair  W X / Y Z building
 
-from mapkit import LAND, LAND_ART
+from mapkit import LAND, LAND_ART, RIM_KEYS, rim_key
 
 LEGEND = {
     **LAND_ART,
@@ -363,28 +363,14 @@ def fortress_mirrored(grid):
 SPITS = {147, 163, 179, 192, 193, 194}
 BASES = {196: "w", 184: "nw", 185: "sw", 200: "ne", 201: "se", 186: "ne", 183: "nw", 180: "n",
          199: "sw", 202: "se", 181: "s"}
-RIM_KEYS = ("nw", "n", "ne", "w", "e", "sw", "s", "se", "inw", "ine", "isw", "ise")
 
 
 def rim_of(grid, r, c):
-    """The rim a mass cell takes for the sides where its mass ends (the
+    """The rim key of a mass cell, for the sides where its mass ends (the
     screen's sides do not end a mass; spits are not part of the body)."""
     def body(a, b):
         return b < 0 or b > 19 or (30 <= a <= 213 and grid[a][b] != 255 and grid[a][b] not in SPITS)
-    n, s, w, e = not body(r - 1, c), not body(r + 1, c), not body(r, c - 1), not body(r, c + 1)
-    if (n and s) or (w and e):
-        return None
-    if n or s:
-        return ("n" if n else "s") + ("w" if w else "e" if e else "")
-    if w or e:
-        return "w" if w else "e"
-    corners = [k for k, (dr, dc) in (("inw", (-1, -1)), ("ine", (-1, 1)), ("isw", (1, -1)), ("ise", (1, 1)))
-               if not body(r + dr, c + dc)]
-    if not corners:
-        return "inside"
-    if corners == ["ine", "isw"]:
-        return "inenw"
-    return corners[0] if len(corners) == 1 else None
+    return rim_key(body, r, c)
 
 
 def rims_hold(grid):

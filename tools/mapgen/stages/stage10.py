@@ -14,7 +14,7 @@
 #   the court's ring: A B C / D F / G H I
 #   targets: 1 small  6 medium  2 large  $ item carrier  # panel  [ ] pair  W X / Y Z building
 
-from mapkit import LAND_ART
+from mapkit import LAND, LAND_ART, RIM_KEYS, rim_key
 
 LEGEND = {
     **LAND_ART,
@@ -331,22 +331,18 @@ ISLANDS = [
 # other land and are rims in their own right.
 SPIT_CELLS = {192, 194, 147, 179, 193, 163}
 JOINS = {196, 184, 197, 200, 186, 183, 199, 198}
-RIM_OF = {"n": 145, "s": 177, "w": 160, "e": 162, "nw": 144, "ne": 146, "sw": 176, "se": 178,
-          "inw": 148, "ine": 149, "isw": 164, "ise": 165}
+RIM_OF = {key: LAND[key] for key in RIM_KEYS}
 RIM_CODES = set(RIM_OF.values())
 
 
 def rim_wanted(grid, r, c):
     """The rim code land at (r, c) needs by the open cells round it: None
     inside the land, "?" where no rim code fits."""
-    def is_open(a, b):
-        return 0 <= b < 20 and (grid[a][b] == 255 or grid[a][b] in SPIT_CELLS)
+    def is_land(a, b):
+        return not 0 <= b < 20 or (grid[a][b] != 255 and grid[a][b] not in SPIT_CELLS)
 
-    sides = "".join(k for k, a, b in (("n", -1, 0), ("s", 1, 0), ("w", 0, -1), ("e", 0, 1)) if is_open(r + a, c + b))
-    corners = [k for k, a, b in (("nw", -1, -1), ("ne", -1, 1), ("sw", 1, -1), ("se", 1, 1)) if is_open(r + a, c + b)]
-    if not sides:
-        return None if not corners else RIM_OF["i" + corners[0]] if len(corners) == 1 else "?"
-    return RIM_OF.get(sides, "?")
+    key = rim_key(is_land, r, c)
+    return None if key == "inside" else RIM_OF.get(key, "?")
 
 
 def off_rim(grid):
