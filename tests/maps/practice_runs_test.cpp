@@ -102,6 +102,10 @@ TEST_P(PracticeRun, NoTargetOnScreenAtTheStartOrDuringABossFight) {
         watchBossFight(CellSet{}, "boss fight");
         return;
     }
+    // The seventh boss of the rush is fought over the stepped structure, with
+    // the notch in its outline at the bottom edge of the screen: the eight
+    // small targets laid in that notch stay in view, standing still like the
+    // map, and can be shot while that boss is fought.
     const CellSet notch = {{99, 8}, {99, 9}, {99, 10}, {99, 11}, {100, 8}, {100, 9}, {100, 10}, {100, 11}};
     for (int stop = 1; stop <= 10; ++stop) {
         const std::string where = "stop " + std::to_string(stop);

@@ -1,13 +1,15 @@
-// The figures a stage's grid is drawn to, as one table row a stage, and the
-// checks of a built grid against them. Each group of stages has its own
-// table; the checks are the same for all.
+// The figures a stage's grid is drawn to, as one table row a stage. Each
+// group of stages has its own table and instantiates the checks of
+// stage_figures_test.cpp with it; the checks are the same for all.
 #pragma once
 
 #include "map_support.h"
 
+#include <initializer_list>
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace maps {
@@ -33,8 +35,8 @@ struct StageFigures {
     std::map<int, int> counts;  // pairs by even code, buildings by top-left code
     int scoring;
     int targetCells;
-    int lastOpenFarRow;
-    int firstOpenStartRow;
+    int lastOpenFarRow;     // -1: row 0 is not open
+    int firstOpenStartRow;  // 300: row 299 is not open
     int firstTargetRow;
     int lastTargetRow;
     int targetRows;
@@ -43,9 +45,16 @@ struct StageFigures {
     int distinctTerrain;
     int ground;
     std::map<int, int> terrain;
-    std::vector<Region> regions;
+    std::vector<Region> regions = {};
     int ringedBuildings = -1;  // buildings with twelve one-cell targets around them; -1 unchecked
     int mirrorRows = -1;       // rows whose targets mirror by class; -1 unchecked
+    int bonusPaidAt = 0;       // destroyed count that pays the destroy-all bonus; 0: the last scoring target
+    int worth = -1;            // points of every scoring target together; -1 unchecked
+    int bonusPoints = 0;       // what the destroy-all bonus adds, checked with the worth
+    // Columns of row 285 where a structure reaching down from above stands
+    // instead of the previous stage's row 0 (stages that continue the one
+    // before).
+    std::vector<int> ownCellsOfFirstRow = {};
 };
 
 // A failing table row is named by its stage, not dumped as bytes.
@@ -55,99 +64,45 @@ inline std::string stageName(const ::testing::TestParamInfo<StageFigures>& info)
     return "Stage" + std::to_string(info.param.stage);
 }
 
-inline bool isOneCellTarget(int code) {
-    const TileClass kind = tileClass(code);
-    return kind == TileClass::Light || kind == TileClass::Sturdy || kind == TileClass::Armoured ||
-           kind == TileClass::Carrier;
+// Every figure of a stage's grid and the rules every grid keeps.
+class StageFiguresTest : public ::testing::TestWithParam<StageFigures> {};
+
+// The first screen of a stage that continues the one before.
+class StageContinuityTest : public ::testing::TestWithParam<StageFigures> {};
+
+// A stage loaded and played through the real ground code.
+class StageFiguresPlay : public StagePlayTest, public ::testing::WithParamInterface<StageFigures> {};
+
+// Ways to name a table's cells.
+
+inline std::vector<Cell> cellsOf(int code, std::initializer_list<std::pair<int, int>> cells) {
+    std::vector<Cell> out;
+    for (const auto& [row, column] : cells) out.push_back({row, column, code});
+    return out;
 }
 
-// Buildings whose block is closed in by one-cell targets on all twelve
-// cells around it.
-inline int ringedBuildings(const BuiltGrid& grid) {
-    int ringed = 0;
-    for (int row = 1; row + 2 < MAP_ROWS; ++row) {
-        for (int column = 1; column + 2 < MAP_COLUMNS; ++column) {
-            if (!isBuildingTopLeftCode(grid.cells[row][column])) continue;
-            bool closed = true;
-            for (int r = row - 1; r <= row + 2; ++r) {
-                for (int c = column - 1; c <= column + 2; ++c) {
-                    const bool inBlock = r >= row && r <= row + 1 && c >= column && c <= column + 1;
-                    if (!inBlock && !isOneCellTarget(grid.cells[r][c])) closed = false;
-                }
-            }
-            ringed += closed ? 1 : 0;
-        }
+// Cells of one code given row by row: {row, {columns}}.
+inline std::vector<Cell> byRow(int code, std::initializer_list<std::pair<int, std::vector<int>>> rows) {
+    std::vector<Cell> out;
+    for (const auto& [row, columns] : rows) {
+        for (int column : columns) out.push_back({row, column, code});
     }
-    return ringed;
+    return out;
 }
 
-inline void expectTargetsByCode(const StageFigures& f) {
-    const BuiltGrid& grid = builtGrid(f.stage);
-    EXPECT_EQ(unitCounts(grid), f.counts);
-    EXPECT_EQ(scoringTargets(grid), f.scoring);
-    EXPECT_EQ(targetCells(grid), f.targetCells);
+// Every cell of a rectangle, one code.
+inline std::vector<Cell> block(int code, int top, int left, int bottom, int right) {
+    std::vector<Cell> out;
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) out.push_back({row, column, code});
+    }
+    return out;
 }
 
-inline void expectOpenEndsAndTargetRows(const StageFigures& f) {
-    const BuiltGrid& grid = builtGrid(f.stage);
-    EXPECT_EQ(lastOpenFarRow(grid), f.lastOpenFarRow);
-    EXPECT_EQ(firstOpenStartRow(grid), f.firstOpenStartRow);
-    const std::vector<int> rows = targetRows(grid);
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.front(), f.firstTargetRow);
-    EXPECT_EQ(rows.back(), f.lastTargetRow);
-    EXPECT_EQ(static_cast<int>(rows.size()), f.targetRows);
-}
-
-inline void expectSpecialCellsAndSampleRows(const StageFigures& f) {
-    const BuiltGrid& grid = builtGrid(f.stage);
-    int namedPanelsAndCarriers = 0;
-    for (const Cell& cell : f.special) {
-        EXPECT_EQ(grid.cells[cell.row][cell.column], cell.code) << "at " << cell.row << ", " << cell.column;
-        const TileClass kind = tileClass(cell.code);
-        namedPanelsAndCarriers += kind == TileClass::Panel || kind == TileClass::Carrier ? 1 : 0;
-    }
-    // Every panel and carrier of the grid is one of the named cells.
-    int inGrid = 0;
-    for (const auto& row : grid.cells) {
-        for (int code : row) {
-            const TileClass kind = tileClass(code);
-            inGrid += kind == TileClass::Panel || kind == TileClass::Carrier ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(inGrid, namedPanelsAndCarriers);
-    for (const SampleRow& sample : f.rows) {
-        const std::vector<int> got(grid.cells[sample.row], grid.cells[sample.row] + MAP_COLUMNS);
-        EXPECT_EQ(got, sample.codes) << "row " << sample.row;
-    }
-}
-
-inline void expectTerrain(const StageFigures& f) {
-    const std::map<int, int> counts = codeCounts(builtGrid(f.stage));
-    int distinct = 0;
-    for (const auto& [code, cells] : counts) {
-        if (code < TILE_TERRAIN_FIRST) continue;
-        ++distinct;
-        EXPECT_GE(code, f.ground) << "terrain below the stage's ground";
-    }
-    EXPECT_EQ(distinct, f.distinctTerrain);
-    for (const auto& [code, cells] : f.terrain) {
-        EXPECT_EQ(counts.count(code) ? counts.at(code) : 0, cells) << "code " << code;
-    }
-}
-
-inline void expectWhatSetsTheStageApart(const StageFigures& f) {
-    const BuiltGrid& grid = builtGrid(f.stage);
-    for (const Region& region : f.regions) {
-        EXPECT_EQ(unitCounts(grid, region.top, region.left, region.bottom, region.right), region.counts)
-            << "rows " << region.top << "-" << region.bottom << ", columns " << region.left << "-" << region.right;
-    }
-    if (f.ringedBuildings >= 0) {
-        EXPECT_EQ(ringedBuildings(grid), f.ringedBuildings);
-    }
-    if (f.mirrorRows >= 0) {
-        EXPECT_EQ(mirrorRows(grid), f.mirrorRows);
-    }
+inline std::vector<Cell> joined(std::initializer_list<std::vector<Cell>> parts) {
+    std::vector<Cell> out;
+    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
 }
 
 }  // namespace maps

@@ -1,12 +1,9 @@
-// Stages 1 to 4: every figure of their grids, built through the real
-// builders, and how a loaded stage plays its targets.
+// Stages 1 to 4: the figures of their grids, built through the real
+// builders, and of each stage loaded and played.
 #include "stage_figures.h"
 
+namespace maps {
 namespace {
-
-using maps::Cell;
-using maps::Region;
-using maps::StageFigures;
 
 // Stage 4's panels and carriers, and its city: buildings six abreast in six
 // rows.
@@ -71,49 +68,8 @@ const std::vector<StageFigures> STAGES = {
      -1, 175},
 };
 
-class StageFiguresTest : public ::testing::TestWithParam<StageFigures> {};
-
-TEST_P(StageFiguresTest, TargetsByCodeAndTheirTotals) {
-    maps::expectTargetsByCode(GetParam());
-    // No heavy target on these stages.
-    EXPECT_EQ(maps::codeCounts(maps::builtGrid(GetParam().stage)).count(TILE_HEAVY_TARGET), 0u);
-}
-
-TEST_P(StageFiguresTest, OpenEndsAndTargetRows) { maps::expectOpenEndsAndTargetRows(GetParam()); }
-
-TEST_P(StageFiguresTest, PanelsCarriersAndSampleRowsStandWhereTheyBelong) {
-    maps::expectSpecialCellsAndSampleRows(GetParam());
-}
-
-TEST_P(StageFiguresTest, TerrainCodesAndTheirCells) { maps::expectTerrain(GetParam()); }
-
-TEST_P(StageFiguresTest, WhatSetsTheStageApart) { maps::expectWhatSetsTheStageApart(GetParam()); }
-
-TEST_P(StageFiguresTest, GridKeepsEveryRule) {
-    EXPECT_EQ(maps::ruleFaults(maps::builtGrid(GetParam().stage)), std::vector<std::string>{});
-}
-
-INSTANTIATE_TEST_SUITE_P(Stages, StageFiguresTest, ::testing::ValuesIn(STAGES), maps::stageName);
-
-class StagePlay : public maps::StagePlayTest, public ::testing::WithParamInterface<StageFigures> {};
-
-TEST_P(StagePlay, LoadMakesOneRecordForEveryTargetCell) {
-    const StageFigures& f = GetParam();
-    loadStageNumber(f.stage);
-    EXPECT_EQ(activeRecords(), f.targetCells);
-    EXPECT_EQ(target(0).row, f.firstTargetRow);
-    EXPECT_EQ(target(f.targetCells - 1).row, f.lastTargetRow);
-}
-
-TEST_P(StagePlay, DestroyingEveryScoringTargetPaysTheBonusOnce) {
-    const StageFigures& f = GetParam();
-    loadStageNumber(f.stage);
-    const BonusWatch watch = destroyEveryScoringTarget();
-    EXPECT_EQ(watch.destroyed, f.scoring);
-    EXPECT_EQ(play->destroyedCount, f.scoring);
-    EXPECT_EQ(watch.paidAtCounts, std::vector<int>{DESTROY_ALL_TOTALS[f.stage - 1]});
-}
-
-INSTANTIATE_TEST_SUITE_P(Stages, StagePlay, ::testing::ValuesIn(STAGES), maps::stageName);
+INSTANTIATE_TEST_SUITE_P(Stages01To04, StageFiguresTest, ::testing::ValuesIn(STAGES), stageName);
+INSTANTIATE_TEST_SUITE_P(Stages01To04, StageFiguresPlay, ::testing::ValuesIn(STAGES), stageName);
 
 }  // namespace
+}  // namespace maps

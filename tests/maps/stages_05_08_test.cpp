@@ -1,12 +1,9 @@
-// Stages 5 to 8: every figure of their grids, built through the real
-// builders, and how a loaded stage plays its targets.
+// Stages 5 to 8: the figures of their grids, built through the real
+// builders, and of each stage loaded and played.
 #include "stage_figures.h"
 
+namespace maps {
 namespace {
-
-using maps::Cell;
-using maps::Region;
-using maps::StageFigures;
 
 // The armoured posts of stage 6: columns 4 and 15, every fourth row from
 // 244 to 276, with the row's carriers in their line at row 260.
@@ -78,59 +75,13 @@ const std::vector<StageFigures> STAGES = {
       {99, {0, 5, 0, 5, 0, 5, 0, 5, 0, 5, 0, 5, 0, 5, 0, 5, 0, 5, 0, 5}}},
      31, 68, {{68, 1593}, {84, 172}, {208, 1264}, {255, 1252}},
      {},
-     12},
+     12, -1,
+     // The bonus pays at the 800th of its 801 scoring targets.
+     800},
 };
 
-class LaterStageFigures : public ::testing::TestWithParam<StageFigures> {};
-
-TEST_P(LaterStageFigures, TargetsByCodeAndTheirTotals) { maps::expectTargetsByCode(GetParam()); }
-
-TEST_P(LaterStageFigures, OpenEndsAndTargetRows) { maps::expectOpenEndsAndTargetRows(GetParam()); }
-
-TEST_P(LaterStageFigures, PanelsCarriersAndSampleRowsStandWhereTheyBelong) {
-    maps::expectSpecialCellsAndSampleRows(GetParam());
-}
-
-TEST_P(LaterStageFigures, TerrainCodesAndTheirCells) { maps::expectTerrain(GetParam()); }
-
-TEST_P(LaterStageFigures, WhatSetsTheStageApart) { maps::expectWhatSetsTheStageApart(GetParam()); }
-
-TEST_P(LaterStageFigures, GridKeepsEveryRule) {
-    const maps::BuiltGrid& grid = maps::builtGrid(GetParam().stage);
-    EXPECT_EQ(maps::ruleFaults(grid), std::vector<std::string>{});
-    EXPECT_EQ(maps::codeCounts(grid).count(TILE_HEAVY_TARGET), 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Stages, LaterStageFigures, ::testing::ValuesIn(STAGES), maps::stageName);
-
-class LaterStagePlay : public maps::StagePlayTest, public ::testing::WithParamInterface<StageFigures> {};
-
-TEST_P(LaterStagePlay, LoadMakesOneRecordForEveryTargetCell) {
-    const StageFigures& f = GetParam();
-    loadStageNumber(f.stage);
-    EXPECT_EQ(activeRecords(), f.targetCells);
-    // Each record stands on a cell of its own code, in row-major order.
-    int previous = -1;
-    for (int index = 0; index < f.targetCells; ++index) {
-        const GroundTarget& record = target(index);
-        EXPECT_EQ(map->tileGrid[record.row][record.column], record.code) << "record " << index;
-        EXPECT_GT(record.row * MAP_COLUMNS + record.column, previous) << "record " << index;
-        previous = record.row * MAP_COLUMNS + record.column;
-    }
-    EXPECT_EQ(target(0).row, f.firstTargetRow);
-    EXPECT_EQ(target(f.targetCells - 1).row, f.lastTargetRow);
-}
-
-TEST_P(LaterStagePlay, DestroyingEveryScoringTargetPaysTheBonusOnce) {
-    const StageFigures& f = GetParam();
-    loadStageNumber(f.stage);
-    const BonusWatch watch = destroyEveryScoringTarget();
-    EXPECT_EQ(watch.destroyed, f.scoring);
-    EXPECT_EQ(play->destroyedCount, f.scoring);
-    // Stage 8 pays at its 800th of 801; the others with their last.
-    EXPECT_EQ(watch.paidAtCounts, std::vector<int>{DESTROY_ALL_TOTALS[f.stage - 1]});
-}
-
-INSTANTIATE_TEST_SUITE_P(Stages, LaterStagePlay, ::testing::ValuesIn(STAGES), maps::stageName);
+INSTANTIATE_TEST_SUITE_P(Stages05To08, StageFiguresTest, ::testing::ValuesIn(STAGES), stageName);
+INSTANTIATE_TEST_SUITE_P(Stages05To08, StageFiguresPlay, ::testing::ValuesIn(STAGES), stageName);
 
 }  // namespace
+}  // namespace maps

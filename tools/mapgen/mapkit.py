@@ -90,6 +90,8 @@ LAND = {
     # bases of spits standing out of an edge: two inside corners on one side
     "inw+ine": 180, "isw+ise": 181, "inw+isw": 196, "ine+ise": 197,
 }
+# The keys of a plain rim: edges, outer corners and inside corners.
+RIM_KEYS = ("nw", "n", "ne", "w", "e", "sw", "s", "se", "inw", "ine", "isw", "ise")
 WALL = {
     "inside": 232, "n": 225, "e": 240, "s": 224, "w": 241,
     "nw": 230, "ne": 231, "sw": 246, "se": 247,
@@ -176,6 +178,33 @@ class Rims:
 
     def __init__(self, rims):
         self.rims = rims
+
+
+def rim_key(inside, r, c):
+    """The key of LAND or WALL a cell of a mass takes, given `inside(row,
+    column)`, which tells whether a cell belongs to the mass: the sides and
+    corners on which the mass ends name its rim."""
+    n, s = inside(r - 1, c), inside(r + 1, c)
+    w, e = inside(r, c - 1), inside(r, c + 1)
+    if not n and not s:
+        return "tip_w" if not w else "tip_e" if not e else "shaft_ew"
+    if not w and not e:
+        return "tip_n" if not n else "tip_s" if not s else "shaft_ns"
+    if not n:
+        return "nw" if not w else "ne" if not e else "n"
+    if not s:
+        return "sw" if not w else "se" if not e else "s"
+    if not w:
+        return "w"
+    if not e:
+        return "e"
+    open_corners = [k for k, (dr, dc) in (("inw", (-1, -1)), ("ine", (-1, 1)), ("isw", (1, -1)), ("ise", (1, 1)))
+                    if not inside(r + dr, c + dc)]
+    if not open_corners:
+        return "inside"
+    if open_corners == ["ine", "isw"]:
+        return "inenw"
+    return "+".join(open_corners)
 
 
 class MapError(Exception):
@@ -347,35 +376,9 @@ class Stage:
             return (r, c) in cells
 
         for r, c in sorted(cells):
-            n, s = inside(r - 1, c), inside(r + 1, c)
-            w, e = inside(r, c - 1), inside(r, c + 1)
-            if not n and not s and not w and not e:
+            if not any(inside(r + dr, c + dc) for dr, dc in ((-1, 0), (1, 0), (0, -1), (0, 1))):
                 raise MapError("mass cell (%d, %d) stands alone" % (r, c))
-            key = None
-            if not n and not s:
-                key = "tip_w" if not w else "tip_e" if not e else "shaft_ew"
-            elif not w and not e:
-                key = "tip_n" if not n else "tip_s" if not s else "shaft_ns"
-            elif not n:
-                key = "nw" if not w else "ne" if not e else "n"
-            elif not s:
-                key = "sw" if not w else "se" if not e else "s"
-            elif not w:
-                key = "w"
-            elif not e:
-                key = "e"
-            else:
-                open_corners = [k for k, (dr, dc) in
-                                (("inw", (-1, -1)), ("ine", (-1, 1)), ("isw", (1, -1)), ("ise", (1, 1)))
-                                if not inside(r + dr, c + dc)]
-                if not open_corners:
-                    key = "inside"
-                elif len(open_corners) == 1:
-                    key = open_corners[0]
-                elif open_corners == ["ine", "isw"]:
-                    key = "inenw"
-                else:
-                    key = "+".join(open_corners)
+            key = rim_key(inside, r, c)
             if key == "inside" and "inside" not in rims:
                 continue  # an outline: the inside keeps what it holds
             if key not in rims:

@@ -18,7 +18,7 @@
 #   targets: 4 small  9 medium  2 large  $ item carrier  # panel
 #            [ ] pair  W X / Y Z building
 
-from mapkit import LAND_ART
+from mapkit import LAND, LAND_ART, RIM_KEYS, rim_key
 
 LEGEND = {
     **LAND_ART,
@@ -60,205 +60,211 @@ LEGEND = {
     "Z": 28,
 }
 
-# Along a closed outline, turns into a downward (upward) run equal turns out of
-# one, and every row of a mass has a left and a right end; the rim counts this
-# stage keeps cannot meet all of that. So these 30 rim positions hold a small
-# target instead of their rim code (row, column: the rim it interrupts):
-#   (34, 16): inside corner (upper right); (38, 12): bottom edge; (43, 9): right edge;
-#   (51, 18): right edge; (55, 2): left edge; (78, 1): left edge; (79, 1): left edge;
-#   (80, 7): right edge; (81, 1): left edge; (86, 9): left edge; (88, 10): bottom edge;
-#   (92, 1): left edge; (105, 6): inside corner (upper right); (108, 2): left edge;
-#   (110, 1): left edge; (118, 13): left edge; (119, 12): top-left corner; (123, 7): right edge;
-#   (134, 17): right edge; (136, 17): inside corner (upper right); (138, 12): bottom edge;
-#   (138, 15): bottom edge; (167, 5): inside corner (upper right); (172, 3): left edge;
-#   (181, 12): left edge; (182, 15): bottom edge; (190, 15): inside corner (upper right);
-#   (191, 18): right edge; (192, 14): left edge; (211, 14): left edge
-# The corner joint (198) joins the two lobes of the mass at rows 77-88 (row 83).
+# Every mass is ringed by its rims, and a mass that runs off a side of the
+# screen has no rim on that side. Around an outline the turns into downward
+# runs equal the turns out of them (and so for upward runs), its top and its
+# bottom are equally long, and it turns four times more outward than inward
+# (twice when a side cuts it). The rim counts kept here turn eight times more
+# into vertical runs than out of them and thirteen masses run off a side, so,
+# with the corner joint and the islet's neck counted, no shape takes every rim
+# position: these 22, the fewest those rules leave (18 inside corners and four
+# bottom edges), hold a small target instead (row, column: the rim they
+# interrupt, "ine" an inside corner open to the upper right, "s" a bottom
+# edge, and so on). The stage check holds every other rim position to its code.
+DEVIATIONS = {
+    (43, 19): "isw", (73, 15): "s", (82, 9): "ine", (84, 16): "ine", (86, 15): "ise",
+    (87, 1): "ine", (87, 12): "ise", (88, 3): "ine", (93, 2): "isw", (111, 0): "s", (111, 6): "s",
+    (125, 2): "s", (167, 5): "ine", (168, 3): "inw", (169, 7): "ine", (170, 18): "ine",
+    (171, 3): "isw", (177, 13): "inw", (177, 15): "ine", (179, 17): "ine", (181, 18): "ise",
+    (182, 14): "ise"
+}
+# The corner joint (198) stands at (96, 12), where the islet at the top of the
+# mass at rows 95-103 meets it corner to corner.
 
 MASSES = [
-    "bbbc                ",  # 30
-    "[]#kc               ",  # 31
-    ",,,,kc       ac ^   ",  # 32
-    ",,,9mi      ajkbs   ",  # 33
-    ",,;mi      aj2,,4c  ",  # 34
-    "hlmi      ajWX$WXf  ",  # 35
-    " gi       glYZ,YZf  ",  # 36
-    "           d,,9mhi  ",  # 37
-    "           g4hhi    ",  # 38
+    "bbbbc               ",  # 30
+    "[]#,kc              ",  # 31
+    ",,,,4f       ac ^   ",  # 32
+    "4,,9,f      ajkbs   ",  # 33
+    ",2,,mi     aj;,;kc  ",  # 34
+    ",,,,f      dWX$WXf  ",  # 35
+    "hhhhi     <nYZ,YZf  ",  # 36
+    "           gl,9mhi  ",  # 37
+    "            ghhi    ",  # 38
     "                    ",  # 39
-    "                    ",  # 40
-    "                 abb",  # 41
-    "      abbc       d,,",  # 42
-    "      dWX4       gl,",  # 43
-    "      dYZkc       gh",  # 44
-    "      gl,,kc        ",  # 45
-    "       d,,4f        ",  # 46
-    "       gl4mi        ",  # 47
-    "        ghi         ",  # 48
-    "                ac  ",  # 49
-    "              <ojkq>",  # 50
-    "               d444 ",  # 51
-    " abc          aj;;f ",  # 52
-    " d4kbc        gl;4f ",  # 53
-    " gl,2kc        ghhi ",  # 54
-    "  42$2f             ",  # 55
+    "                  ab",  # 40
+    "                 aj4",  # 41
+    "      abbc       gl,",  # 42
+    "      dWXf        g4",  # 43
+    "      dYZkq>       g",  # 44
+    "      d;,4f         ",  # 45
+    "      d;44f         ",  # 46
+    "      ghl4f         ",  # 47
+    "        glf         ",  # 48
+    "         gi     ac  ",  # 49
+    "              <ojkbb",  # 50
+    "               gl44,",  # 51
+    "  ac            d;;4",  # 52
+    " ajkbc          glmh",  # 53
+    " gl,2kc          gi ",  # 54
+    "  d2$2f             ",  # 55
     "  gl2,kc            ",  # 56
-    "   ghl4f            ",  # 57
-    "     ghi            ",  # 58
+    "   gl4mi            ",  # 57
+    "    ghi             ",  # 58
     "           ac       ",  # 59
     "          ajkc      ",  # 60
     "          dmhx      ",  # 61
     "          gi v      ",  # 62
     "                    ",  # 63
     "                    ",  # 64
-    "      ^             ",  # 65
-    "  ac  |             ",  # 66
-    " ajkbbs             ",  # 67
-    " d4,4;kc            ",  # 68
-    "<n,,,,mi        ac  ",  # 69
-    " d4;4mi       abjkc ",  # 70
-    " ghhhi        d4;4f ",  # 71
-    "             <n,4,f ",  # 72
-    "              d4,4f ",  # 73
-    "              glmhr>",  # 74
-    "               gi   ",  # 75
+    " abc  ^             ",  # 65
+    " d,kc |             ",  # 66
+    "bj,,kbs             ",  # 67
+    "4,4,4;kc            ",  # 68
+    "mhhl,,mi        abc ",  # 69
+    "i  glmi         d,kb",  # 70
+    "    gi        abj4,,",  # 71
+    "             <n,4,,4",  # 72
+    "              g4l4,,",  # 73
+    "                d,4,",  # 74
+    "                ghhh",  # 75
     "                    ",  # 76
-    " abbbbbc            ",  # 77
-    " 44;,,,f            ",  # 78
-    " 4,[]#,f            ",  # 79
-    " d,,[],4            ",  # 80
-    " 44,,[]kc           ",  # 81
-    " ghhhhl,f           ",  # 82
-    "      ghzbbbbbbc    ",  # 83
-    "        gl,,,;;kbc  ",  # 84
-    "         d9,$,9,;f  ",  # 85
-    "c        44,,,4;mi  ",  # 86
-    "kbbc     d9,4,9mi   ",  # 87
-    "hl;kc    g4hhhhi    ",  # 88
-    " d,,kc              ",  # 89
-    " d;44f              ",  # 90
-    "<n;,;f              ",  # 91
-    " 44,9f              ",  # 92
-    " gl;mi              ",  # 93
-    "  d4f               ",  # 94
-    "  ghx         ac ^  ",  # 95
-    "    v        ajkbs  ",  # 96
-    "            aj4;4f  ",  # 97
-    "            d;,,,kc ",  # 98
+    "   abc              ",  # 77
+    "  aj;kc             ",  # 78
+    " aj[]#kc            ",  # 79
+    " d;,[],kc           ",  # 80
+    " ghl,[],kc          ",  # 81
+    "   gl,,,,4c  abbc   ",  # 82
+    "    gl,,,,kbbj4,f   ",  # 83
+    "     gl9,,,;;,,,4c  ",  # 84
+    "      d;;;9,$,9;mi  ",  # 85
+    "bc    ghhl4,,,44i   ",  # 86
+    ",4bc     gl,4hhi    ",  # 87
+    ",,44c     ghi       ",  # 88
+    "4,,,kc              ",  # 89
+    ",,,44f              ",  # 90
+    ",9,,mi              ",  # 91
+    ",449f               ",  # 92
+    "hh4;f               ",  # 93
+    "  glf               ",  # 94
+    "   gx     abc    ^  ",  # 95
+    "    v     ghzbbbbs  ",  # 96
+    "            d;4;4kc ",  # 97
+    "            d4,,,;f ",  # 98
     "         <~oj,[]4,f ",  # 99
     "           gl,,[]mi ",  # 100
-    "            d4,,,f  ",  # 101
-    "            ghhl,f  ",  # 102
-    "               ghi  ",  # 103
-    "     ac             ",  # 104
-    "<~obbj4c            ",  # 105
-    "  d,,,4kbc          ",  # 106
-    "  d,,,,;mi          ",  # 107
-    "  4,,,,2f           ",  # 108
-    " aj,,,,,f           ",  # 109
-    " 44;,,4,kc          ",  # 110
-    " ghlmhhl4f          ",  # 111
-    "   gi  ghi          ",  # 112
+    "            gl,,mi  ",  # 101
+    "             gl;f   ",  # 102
+    "              ghi   ",  # 103
+    "    abc             ",  # 104
+    " <~oj4f             ",  # 105
+    "   d,,kc            ",  # 106
+    "   d4,,kc           ",  # 107
+    "c  d,,,2f           ",  # 108
+    "kbbj,,,,f           ",  # 109
+    ";44;,;4mr>          ",  # 110
+    "4hhl,m4i            ",  # 111
+    "   ghi              ",  # 112
     "                    ",  # 113
-    "              ac    ",  # 114
-    "             ajkbc  ",  # 115
-    "             d4;9f  ",  # 116
-    " ac ^       <n;,;f  ",  # 117
-    " dkbubc      44,,f  ",  # 118
-    " d,,;4kc    4j,,,f  ",  # 119
-    " gl,,,,kc   d9,4mi  ",  # 120
-    "  d9,,,4f   ghyhi   ",  # 121
-    "  d,,2;mi     v     ",  # 122
-    "  d,2$24            ",  # 123
-    " aj,,2;f            ",  # 124
-    " d4,;,,f            ",  # 125
-    "<phhlmhi            ",  # 126
-    "    gi              ",  # 127
+    "              aq~>  ",  # 114
+    "             ajf    ",  # 115
+    "             d,f    ",  # 116
+    "bbc ^       <n;kbc  ",  # 117
+    ";4kbuc       d9;mi  ",  # 118
+    ",,4,4kc      d,;f   ",  # 119
+    "4,,,,4f      d,mi   ",  # 120
+    ",,,9,,kbc    gyi    ",  # 121
+    ",9,,,2;mi     v     ",  # 122
+    ",,4,2$2f            ",  # 123
+    "4,,4,2;f            ",  # 124
+    "mh4l,,mi            ",  # 125
+    "f  ghlf             ",  # 126
+    "i    gi             ",  # 127
     "                    ",  # 128
     "                    ",  # 129
     "                    ",  # 130
     "                    ",  # 131
     "               ac   ",  # 132
-    "              ajkq~>",  # 133
-    "            abj,,4  ",  # 134
-    "           aj;,,,f  ",  # 135
-    "          aj,,,,24c ",  # 136
-    "          gl,,,,,mi ",  # 137
-    "           w4lm4hi  ",  # 138
+    "               dkc  ",  # 133
+    "             abj4kbb",  # 134
+    "            aj,4,,4,",  # 135
+    "          abj,2mhhhh",  # 136
+    "          gl4;,f    ",  # 137
+    "           whlmi    ",  # 138
     "           v gi     ",  # 139
     "                    ",  # 140
     "                    ",  # 141
     "                    ",  # 142
-    " ac    ^            ",  # 143
-    "bjkbc  |            ",  # 144
-    ";,,4kbbs            ",  # 145
-    ",,,,;,,kc           ",  # 146
+    "   ac  ^            ",  # 143
+    "   dkc |            ",  # 144
+    " abj4kbs            ",  # 145
+    "bj,,,,,kc           ",  # 146
     "$,,,,9,mi           ",  # 147
-    "WX,,,,mi            ",  # 148
-    "YZ;,,mi       ac    ",  # 149
-    "mhhl4f      <ojf    ",  # 150
-    "i  ghi       d4kc   ",  # 151
-    "            aj,#kc  ",  # 152
-    "            gl4mhx  ",  # 153
-    "             glf |  ",  # 154
+    "WX,,,,,f            ",  # 148
+    "YZ,4;mhi      ac    ",  # 149
+    ",,,,4f      <ojkc   ",  # 150
+    "hhhhlf       d4,f   ",  # 151
+    "    gi       gl#kq> ",  # 152
+    "              dmhx  ",  # 153
+    "              df |  ",  # 154
     "              gi v  ",  # 155
     "                    ",  # 156
     "                    ",  # 157
     "                    ",  # 158
     "                    ",  # 159
     "                    ",  # 160
-    "     ^          abq~",  # 161
-    "     |          glf ",  # 162
-    "    as           gi ",  # 163
+    "     ^           aq~",  # 161
+    "     |          ajf ",  # 162
+    "    as          ghi ",  # 163
     "    wi              ",  # 164
     "    |               ",  # 165
     "   auc              ",  # 166
-    "   d;4bc            ",  # 167
-    "   d,,4f        ^   ",  # 168
-    "  aj;,;kc       tbc ",  # 169
-    "  d4,,,,f       d4kb",  # 170
-    "  gl,,,,f       d;,4",  # 171
-    "   44;,mi       d4,,",  # 172
-    "   ghyhi        ghl4",  # 173
-    "     v            gh",  # 174
-    "                    ",  # 175
-    "           abc      ",  # 176
-    "           d4kc  abb",  # 177
-    "           d;,kbbj4;",  # 178
-    "         <~n4,4,;,,,",  # 179
-    "           gl,,,,4,,",  # 180
-    "            44,4,;,,",  # 181
-    "            glm4hl4,",  # 182
-    "             gi  ghh",  # 183
+    "   d;4c             ",  # 167
+    "  a4,,kc        ^   ",  # 168
+    "  d;,,;4c       tbc ",  # 169
+    "  d,,,,,f      aj,4b",  # 170
+    "  g4,,,,f      d,,,4",  # 171
+    "   gl;4mi      gl4,,",  # 172
+    "    gyhi        d,,4",  # 173
+    "     v          glmh",  # 174
+    "             ac  gi ",  # 175
+    "             dkc    ",  # 176
+    "           ab444c   ",  # 177
+    "           d;,,;kc  ",  # 178
+    "         <~n4,4,;4bb",  # 179
+    "           gl,,,,;,,",  # 180
+    "            d4,4,;4h",  # 181
+    "            d,4hhlf ",  # 182
+    "            ghi  gi ",  # 183
     "                    ",  # 184
     "  ^ ac              ",  # 185
-    "  tbjkc             ",  # 186
-    "  d4,;f             ",  # 187
+    "  tbjf              ",  # 186
+    " <n4;kc             ",  # 187
     "  gl4mi             ",  # 188
-    "   glf        ac    ",  # 189
-    "    gi       aj4bbq>",  # 190
-    "             gl4,,4 ",  # 191
-    "              4,,;f ",  # 192
-    "              d,,;f ",  # 193
-    "             aj;,4f ",  # 194
-    "             gl,,mi ",  # 195
-    "              glmi  ",  # 196
-    "               gi   ",  # 197
+    "   glf         ac   ",  # 189
+    "    gi       abjf  a",  # 190
+    "             d,4kbbj",  # 191
+    "             d;,4;4;",  # 192
+    "             d,,,;,,",  # 193
+    "             gl4,mhh",  # 194
+    "              d,4f  ",  # 195
+    "              gl,f  ",  # 196
+    "               ghi  ",  # 197
     "                    ",  # 198
     "       ac           ",  # 199
-    "      ajkc          ",  # 200
-    "   abbj,4kc         ",  # 201
-    "   gl$,,,,kc        ",  # 202
-    "    gl,,,,4f        ",  # 203
-    "     d,,,,mi        ",  # 204
-    "     gl,,4f         ",  # 205
-    "      gyhhi         ",  # 206
-    "       v        abc ",  # 207
-    "             abbj4f ",  # 208
-    "             d4,;mi ",  # 209
-    "             gl,#f  ",  # 210
-    "              44mi  ",  # 211
-    "             <plf   ",  # 212
+    "     abjf           ",  # 200
+    "    aj4;kbbc        ",  # 201
+    "    d$,4,4mi        ",  # 202
+    "   <pl4,4mi         ",  # 203
+    "     d,4,f          ",  # 204
+    "     gl,mi          ",  # 205
+    "      gyi           ",  # 206
+    "       v         ac ",  # 207
+    "                ajf ",  # 208
+    "               ajmi ",  # 209
+    "               d#f  ",  # 210
+    "              aj4f  ",  # 211
+    "             <plmi  ",  # 212
     "               gi   ",  # 213
 ]
 
@@ -352,6 +358,78 @@ def fortress_mirrored(grid):
     return faults
 
 
+# Spits (tips and shafts) stand out of the masses; their bases replace the
+# rim of the cell they are set into.
+SPITS = {147, 163, 179, 192, 193, 194}
+BASES = {196: "w", 184: "nw", 185: "sw", 200: "ne", 201: "se", 186: "ne", 183: "nw", 180: "n",
+         199: "sw", 202: "se", 181: "s"}
+
+
+def rim_of(grid, r, c):
+    """The rim key of a mass cell, for the sides where its mass ends (the
+    screen's sides do not end a mass; spits are not part of the body)."""
+    def body(a, b):
+        return b < 0 or b > 19 or (30 <= a <= 213 and grid[a][b] != 255 and grid[a][b] not in SPITS)
+    return rim_key(body, r, c)
+
+
+def rims_hold(grid):
+    """Every mass cell holds the rim its shape asks for, but the stated
+    deviations, which hold a target; no spit tip stands at the screen's side."""
+    faults = []
+    for r in range(30, 214):
+        for c in range(20):
+            code = grid[r][c]
+            if code == 255 or code in SPITS:
+                if (code == 192 and c == 0) or (code == 194 and c == 19):
+                    faults.append("mass cell (%d, %d): a spit tip at the screen's side" % (r, c))
+                continue
+            key = rim_of(grid, r, c)
+            if key == "inside":
+                ok = code in (65, 161) or code <= 62
+            elif key in RIM_KEYS:
+                ok = code == LAND[key] or BASES.get(code) == key or ((r, c) in DEVIATIONS and code <= 62)
+            else:
+                ok = key == "inenw" and code == 198
+            if (r, c) in DEVIATIONS and (DEVIATIONS[(r, c)] != key or code > 62):
+                ok = False
+            if not ok:
+                faults.append("mass cell (%d, %d) holds %d where its shape asks for %s" % (r, c, code, key))
+    return faults
+
+
+# The masses of each stretch of the layout: rows and columns, spits included.
+MASS_BOXES = [(30, 36, 0, 5), (32, 38, 10, 17), (40, 44, 17, 19), (42, 49, 6, 11), (49, 54, 14, 19),
+              (52, 58, 1, 7), (59, 62, 10, 13), (65, 71, 0, 7), (69, 75, 13, 19), (77, 88, 1, 17),
+              (86, 96, 0, 5), (95, 103, 9, 18), (104, 112, 0, 9), (114, 122, 12, 17), (117, 127, 0, 8),
+              (132, 139, 10, 19), (143, 152, 0, 8), (149, 155, 12, 18), (161, 163, 16, 19), (161, 174, 2, 8),
+              (168, 175, 15, 19), (175, 183, 9, 19), (185, 190, 1, 6), (189, 197, 13, 19), (199, 207, 3, 11),
+              (207, 213, 13, 18)]
+
+
+def masses_placed(grid):
+    """The land masses, as joined pieces of land, span the layout's rows and
+    columns."""
+    seen, boxes = set(), []
+    for r in range(30, 214):
+        for c in range(20):
+            if grid[r][c] != 255 and (r, c) not in seen:
+                stack, cells = [(r, c)], []
+                seen.add((r, c))
+                while stack:
+                    a, b = stack.pop()
+                    cells.append((a, b))
+                    for x, y in ((a - 1, b), (a + 1, b), (a, b - 1), (a, b + 1)):
+                        if 30 <= x <= 213 and 0 <= y <= 19 and grid[x][y] != 255 and (x, y) not in seen:
+                            seen.add((x, y))
+                            stack.append((x, y))
+                rows, cols = [a for a, b in cells], [b for a, b in cells]
+                boxes.append((min(rows), max(rows), min(cols), max(cols)))
+    if sorted(boxes) == sorted(MASS_BOXES):
+        return []
+    return ["masses span %s, want %s" % (sorted(set(boxes) - set(MASS_BOXES)), sorted(set(MASS_BOXES) - set(boxes)))]
+
+
 def describe(s):
     s.figures(
         counts={4: 150, 9: 19, 10: 16, 20: 27, 25: 18, 45: 10, 53: 5},
@@ -381,11 +459,25 @@ def describe(s):
                  230: 6, 225: 36, 231: 6, 241: 114, 240: 114, 246: 6, 224: 36, 247: 6, 81: 204,
                  228: 4, 229: 4, 244: 4, 245: 4, 242: 4, 243: 4, 211: 2, 226: 4, 227: 4, 210: 4},
         regions=[((30, 0, 213, 19), {4: 98, 9: 11, 10: 6, 20: 11, 25: 4, 45: 6, 53: 4}),
+                 # the stretches of the layout, far end first
+                 ((30, 0, 38, 19), {4: 2, 9: 2, 10: 1, 20: 1, 25: 2, 45: 1, 53: 1}),
+                 ((39, 0, 58, 19), {4: 10, 20: 4, 25: 1, 45: 1}),
+                 ((59, 0, 75, 19), {4: 9}),
+                 ((76, 0, 96, 19), {4: 16, 9: 5, 10: 3, 45: 1, 53: 1}),
+                 ((97, 0, 112, 19), {4: 11, 10: 2, 20: 1}),
+                 ((113, 0, 127, 19), {4: 9, 9: 3, 20: 4, 45: 1}),
+                 ((128, 0, 139, 19), {4: 4, 20: 1}),
+                 ((140, 0, 155, 19), {4: 4, 9: 1, 25: 1, 45: 1, 53: 1}),
+                 ((156, 0, 183, 19), {4: 19}),
+                 ((184, 0, 198, 19), {4: 7}),
+                 ((199, 0, 213, 19), {4: 7, 45: 1, 53: 1}),
                  ((218, 0, 285, 19), {4: 52, 9: 8, 10: 10, 20: 16, 25: 14, 45: 4, 53: 1}),
                  ((236, 0, 242, 19), {4: 26, 9: 4, 10: 1, 20: 8, 45: 2}),
                  ((261, 0, 267, 19), {4: 26, 9: 4, 10: 1, 20: 8, 45: 2})],
     )
     s.check(fortress_mirrored)
+    s.check(rims_hold)
+    s.check(masses_placed)
     s.patch(30, 0, MASSES, LEGEND)
     s.patch(218, 0, FORTRESS, LEGEND)
     # The first screen repeats the last screen of stage 8; only the lower walls

@@ -14,7 +14,7 @@
 #   the court's ring: A B C / D F / G H I
 #   targets: 1 small  6 medium  2 large  $ item carrier  # panel  [ ] pair  W X / Y Z building
 
-from mapkit import LAND_ART
+from mapkit import LAND, LAND_ART, RIM_KEYS, rim_key
 
 LEGEND = {
     **LAND_ART,
@@ -42,41 +42,17 @@ LEGEND = {
     "Z": 44,
 }
 
-# Along a closed outline, turns into an upward (downward) run equal turns out of
-# one, and the rims of land that crosses the screen are long; the rim counts this
-# stage keeps cannot meet all of that. So 55 rim positions hold a small target
-# instead of their rim code (row, column: the rim it interrupts):
-#   (37, 17): top edge; (37, 18): top edge; (43, 4): bottom edge; (45, 0): bottom-right corner;
-#   (46, 15): bottom edge; (46, 16): bottom edge; (46, 17): bottom edge; (47, 12): bottom edge;
-#   (48, 9): bottom edge; (49, 0): top edge; (49, 3): top edge; (49, 4): top edge;
-#   (54, 9): top edge; (54, 10): top edge; (55, 8): bottom edge; (55, 9): bottom edge;
-#   (59, 8): top edge; (59, 9): top edge; (59, 10): top edge; (60, 11): bottom edge;
-#   (64, 16): top edge; (65, 11): top-left corner; (65, 12): top edge; (65, 18): top edge;
-#   (65, 19): top edge; (66, 8): top edge; (66, 9): top edge; (66, 10): top edge;
-#   (79, 0): bottom edge; (81, 1): bottom-left corner; (81, 6): bottom edge; (81, 7): bottom edge;
-#   (81, 8): bottom edge; (82, 10): bottom edge; (83, 4): bottom-right corner;
-#   (263, 11): bottom edge; (263, 12): bottom edge; (263, 13): bottom edge; (263, 14): bottom edge;
-#   (265, 0): top edge; (265, 1): top edge; (265, 2): top edge; (265, 3): top edge;
-#   (265, 4): top-right corner; (268, 13): top edge; (271, 11): top-left corner;
-#   (273, 4): right edge; (277, 10): top-left corner; (277, 11): top edge; (278, 11): bottom edge;
-#   (279, 0): bottom edge; (279, 1): bottom edge; (279, 2): bottom edge; (279, 3): bottom edge;
-#   (280, 13): bottom edge
-# and 55 hold land fill:
-#   (32, 8): top-left corner; (33, 10): top-right corner; (34, 11): top edge; (34, 12): top edge;
-#   (35, 3): top-left corner; (35, 4): top edge; (35, 5): top edge; (35, 6): top edge;
-#   (35, 14): top edge; (47, 11): bottom edge; (47, 13): bottom edge; (53, 19): top-left corner;
-#   (54, 19): bottom-left corner; (56, 7): right edge; (60, 9): bottom edge; (60, 10): bottom edge;
-#   (61, 14): top-right corner; (63, 8): bottom-right corner; (88, 11): top edge;
-#   (94, 9): bottom edge; (95, 3): top edge; (104, 19): top edge; (115, 6): top edge;
-#   (123, 17): bottom edge; (125, 4): bottom edge; (125, 10): bottom edge; (129, 2): top edge;
-#   (130, 7): top edge; (144, 18): bottom edge; (145, 16): bottom edge; (152, 7): bottom edge;
-#   (152, 8): bottom edge; (152, 11): top edge; (164, 9): top edge; (166, 4): bottom edge;
-#   (170, 19): top edge; (173, 0): bottom edge; (181, 18): bottom edge; (182, 0): top edge;
-#   (188, 9): top edge; (191, 0): bottom edge; (214, 4): bottom edge; (230, 0): top edge;
-#   (236, 11): bottom edge; (246, 2): top edge; (250, 10): bottom edge; (250, 14): bottom edge;
-#   (254, 4): top edge; (255, 6): bottom edge; (262, 17): top edge; (269, 5): bottom-right corner;
-#   (275, 6): top-right corner; (278, 5): bottom-right corner; (283, 15): bottom edge;
-#   (283, 16): bottom edge
+# Rim positions that hold something else (row, column). Every stretch of rim
+# open to its left runs from a top turn (a top-left outer corner, an inside
+# corner open to the lower left, a 184 or 183 base, a 198 joint) down to a
+# bottom turn (a bottom-left outer corner, an inside corner open to the upper
+# left, a 199 base); the counts this stage keeps give 134 top turns against 138
+# bottom ones, so at least four rim positions cannot hold their rim code. Here
+# exactly four do, all inside corners open to the lower left on the last
+# island, holding land fill. The check below holds this list exact.
+OFF_RIM = [
+    (36, 4), (42, 3), (43, 5), (43, 17),
+]
 
 ISLANDS = [
     "                    ",  # 18
@@ -92,262 +68,303 @@ ISLANDS = [
     "                    ",  # 28
     "                    ",  # 29
     "                    ",  # 30
-    "         ^          ",  # 31
-    "        ,s          ",  # 32
-    "        dk,         ",  # 33
-    "c      aj,k,,c      ",  # 34
-    "i  ,,,,j,,,,,k;c    ",  # 35
-    "   d;1111111111kc  a",  # 36
-    "   gl1========1,k11j",  # 37
+    "      ac ^          ",  # 31
+    "     ajkbs          ",  # 32
+    "     d;,,kc         ",  # 33
+    "    aj,,,,kc        ",  # 34
+    "   aj,,,,,,kbbbc    ",  # 35
+    "   g,1111111111kc  a",  # 36
+    "    d1========11kbbj",  # 37
     "    d1WX[][]WX1,,,,#",  # 38
-    "    d1YZ[][]YZ1,,,,,",  # 39
-    "    d1========1[]$[]",  # 40
-    "    d1111111111,,,,,",  # 41
-    "   aj,,,,,,,,,,,,,,,",  # 42
-    "   g1l;111,,,,,,1,,,",  # 43
-    "c    gl1WX1,,,,,,,,,",  # 44
-    "1     d1YZ,,1111,,,,",  # 45
-    "      d1111,,;m111l,",  # 46
-    "      d,,,m,1,i   gl",  # 47
-    " ac  aj,m1i        d",  # 48
-    "1jk11j;mi          g",  # 49
-    ",,,,,,,f     ^      ",  # 50
-    ",,,,,,,f    as      ",  # 51
-    ",,,,,,,f    dkc     ",  # 52
-    ",,,,,,,kc  aj,f    ,",  # 53
-    ",,,,,,,,k11j,mi    ,",  # 54
-    ",,,,,,,m11l,mi      ",  # 55
-    ",,,,,,,,  glf       ",  # 56
-    ",,,,,,,e>  df       ",  # 57
-    ",,,,,,,f   df       ",  # 58
-    ",,,,,,,k111jf       ",  # 59
-    ",,,,,,,;m,,1zc      ",  # 60
-    ",,,,,,,,f   dk,     ",  # 61
-    ",,,,,,,,f   glkc    ",  # 62
-    ",,,,,,,m,    d,f ^  ",  # 63
-    ",,,,,,,f     d,k1s  ",  # 64
-    ",,,,,,;f   11j,,,k11",  # 65
-    ",,,,,,,k111j,111111,",  # 66
-    ",,,11111222111,1111,",  # 67
-    ",,,111112$2,1111111,",  # 68
-    ",,11111122211111111,",  # 69
-    ",,11,1111111,111111,",  # 70
-    ",,111111111111,1111,",  # 71
-    ",,1111116666661,111,",  # 72
-    ",,11,11611661161111,",  # 73
-    ",,1111161611616111,,",  # 74
-    ",,11111611661161111,",  # 75
-    ",,1111161111116,222,",  # 76
+    "   aj1YZ[][]YZ1,,,1,",  # 39
+    "   d,1========1[]$[]",  # 40
+    "  aj11111111111,1,,,",  # 41
+    "  g,;,,,,,,,,,,,,,,,",  # 42
+    "c  gh,;111,,11mhh,,,",  # 43
+    "kc   gl1WX1,mhi  d1,",  # 44
+    "1f    d1YZ,1f    d1,",  # 45
+    "mi    d1111,f    d11",  # 46
+    "f     d,,,1mi    gl,",  # 47
+    "f    aj1,1mi      d;",  # 48
+    "kc   d11,mi       gl",  # 49
+    ",f   d,,,f   ^     g",  # 50
+    ",kc  d,,,f  as      ",  # 51
+    ",;kbbj,,,f  gi      ",  # 52
+    ",,,,,,,,,kc        a",  # 53
+    ",,,,,,11mhi       aj",  # 54
+    ",,,,,11mi         d;",  # 55
+    ",,,,,,,f          gl",  # 56
+    ",,,,,,,e>          g",  # 57
+    ",,,,,,mi   ac       ",  # 58
+    ",,,111f    df       ",  # 59
+    ",1mhhhi    gzc      ",  # 60
+    ",mi         dkc     ",  # 61
+    "mi          d,kc    ",  # 62
+    "i           d,;f ^  ",  # 63
+    "           aj11kbs  ",  # 64
+    "          aj11,,1kc ",  # 65
+    "c      abbj1111111kb",  # 66
+    "kc    aj222111111111",  # 67
+    "1kc  aj12$2111111111",  # 68
+    "11kbbj1122211111111,",  # 69
+    "1mhhl11111111111111,",  # 70
+    "1f  gl11111111111111",  # 71
+    "1f   d11666666111111",  # 72
+    "1kc  d16116611611111",  # 73
+    "11kbbj16161161611111",  # 74
+    "11111116116611611111",  # 75
+    "11111116111111612221",  # 76
     "#,,,,,16166661612$21",  # 77
-    ",,11111611111161222,",  # 78
-    "1l;1111166666611111,",  # 79
-    " d1111111111,111111,",  # 80
-    " 1l,,m111l,,11,1111,",  # 81
-    "  glmi   g1l,,,,,,,,",  # 82
-    "   g1      gl,,,,;;,",  # 83
-    "      <oc   gl,,,mhh",  # 84
-    " ac    dkc   d222f  ",  # 85
-    " dkc  aj,kc  d2$2f  ",  # 86
-    " glkbbj,,,f  d222kc ",  # 87
-    "  d,,;mhhlk,bj,,mhi ",  # 88
-    "  d666f  dmhhl,,f   ",  # 89
-    "  d626f <nf  gl,f   ",  # 90
-    " aj666f  df   dmi   ",  # 91
-    " dmhhhi  dkc  gi    ",  # 92
-    "bjf     ajmi       a",  # 93
-    ",;f     w,i        d",  # 94
-    ",,k,bbbbs          g",  # 95
-    "1616161,f           ",  # 96
-    "6161616,f           ",  # 97
-    "1616161mi           ",  # 98
+    "mhhhl11611111161222,",  # 78
+    "f   ghl1666666111111",  # 79
+    "f     d1111111111111",  # 80
+    "kc    ghhhl111111111",  # 81
+    "1kc       gl11111111",  # 82
+    "1mi        gl1111111",  # 83
+    "mi    <oc   d,,,,,mh",  # 84
+    "i      dkc  d,222,f ",  # 85
+    "       d,kbbj,2$2;f ",  # 86
+    "     abj,,,,,,222mi ",  # 87
+    "  abbjmhhl,,,,,;mi  ",  # 88
+    "  d666f  d,,,,mhi   ",  # 89
+    "  d626f <n,,,mi     ",  # 90
+    " aj666f  d,,,f      ",  # 91
+    "bj,,,mi  d;,mi     a",  # 92
+    ",,,,,f  aj,mi      d",  # 93
+    ",,,,,f  whhi       g",  # 94
+    ",,,,,kbbs           ",  # 95
+    "1616161mi           ",  # 96
+    "6161616f            ",  # 97
+    "1616161f            ",  # 98
     "6161616f            ",  # 99
-    "hhhhlmhi            ",  # 100
-    "    gi              ",  # 101
-    "                    ",  # 102
-    "                    ",  # 103
-    "                  a,",  # 104
-    "                 aj,",  # 105
-    "                aj6,",  # 106
-    "                d,,,",  # 107
-    "c               gl,,",  # 108
-    "i                d,,",  # 109
-    "          ^      d6,",  # 110
-    "          |      d,,",  # 111
-    "         as      ghh",  # 112
-    "         dkc        ",  # 113
-    "  abbc  aj,kc       ",  # 114
-    "  d,,k,bj,,,kc     a",  # 115
+    "hhl;,,,f           a",  # 100
+    "  gl,,,f           d",  # 101
+    "   gl,,kbc         d",  # 102
+    "    ghhl,kc      abj",  # 103
+    "       ghhi      gl,",  # 104
+    "                  d;",  # 105
+    "                  d6",  # 106
+    "c                aj,",  # 107
+    "kc               d,,",  # 108
+    ",kc              d,,",  # 109
+    ",,f       ^      d6,",  # 110
+    ",,kc      |      d,,",  # 111
+    ";,,kbc   as      d,,",  # 112
+    "hl,,,kc  dkc     d,;",  # 113
+    " gl,,,kbbj,kc    ghl",  # 114
+    "  d,,,,,,;,,kc     d",  # 115
     "  gl111111111f     d",  # 116
-    "c  d16,2,6,61f     g",  # 117
-    "i <n1,6,2,6,1f      ",  # 118
-    "   d16,2,2,61kc     ",  # 119
-    "   d1,6,$,6,1,f  ac ",  # 120
-    "   d16,2,2,61mi  dkb",  # 121
-    "   d1,6,2,6,1f  aj,,",  # 122
-    "   d16,6,6,61f  g,l,",  # 123
-    "  aj111111111f    gl",  # 124
-    "  wh,hhl,m,hlf     g",  # 125
-    "  v    dmi  dkc     ",  # 126
-    "       gi   dmi     ",  # 127
-    "   ac       wi      ",  # 128
-    " a,jkbc   abs   abbb",  # 129
-    "bj,,,,k,bbjmi   gl,,",  # 130
-    "===========f     d,,",  # 131
-    "1111111111=f     d,,",  # 132
-    "1661111661=kc   aj,,",  # 133
-    "1661111661=mi   ghl,",  # 134
-    "1111111111=f  ^   gh",  # 135
+    "   d16,2,6,61f    aj",  # 117
+    "  <n1,6,2,6,1f    d,",  # 118
+    "   d16,2,2,61f  abj,",  # 119
+    "   d1,6,$,6,1f  gl,,",  # 120
+    "  aj16,2,2,61f   gl,",  # 121
+    "  d,1,6,2,6,1f    gl",  # 122
+    "  d,16,6,6,61f     d",  # 123
+    "  d;111111111f     d",  # 124
+    "  whhl,,mhhl,kc    g",  # 125
+    "c v  glmi  gl,kc    ",  # 126
+    "f     gi    dmhi    ",  # 127
+    "kbbbc       wi      ",  # 128
+    ",,,;kc  abbbs      a",  # 129
+    ",,,,,kbbj,,mi      g",  # 130
+    "===========f        ",  # 131
+    "1111111111=f        ",  # 132
+    "1661111661=f        ",  # 133
+    "1661111661=f        ",  # 134
+    "1111111111=f  ^     ",  # 135
     "1[]1$21[]1=f  tc    ",  # 136
-    "1[]1221[]1=f  dkc   ",  # 137
-    "1111111111=kbbj,f   ",  # 138
+    "1[]1221[]1=kbbjkc   ",  # 137
+    "1111111111=,,,,;f   ",  # 138
     "1221WX1221=,,,,#kbbb",  # 139
     "1221YZ1221==========",  # 140
     "1111111111=161616161",  # 141
     "1[]1221[]1=616161616",  # 142
     "1[]1221[]1==========",  # 143
-    "1111111111=,,,;,,m,h",  # 144
-    "1661111661=,,,mh;i  ",  # 145
-    "1661111661=,,mi     ",  # 146
-    "1111111111=,mi      ",  # 147
-    "===========mi      a",  # 148
-    ",,,,,,,,,,mi       g",  # 149
-    ",WX,,,,,,,f         ",  # 150
-    ",YZ,,,,,,;f         ",  # 151
-    ",,,,,,m,,lk,c       ",  # 152
-    "111111f  ghlf       ",  # 153
-    "666666f    df       ",  # 154
-    "111111kbc  gi      a",  # 155
-    ",,,,,,,,kc         g",  # 156
-    "111111,,;kc         ",  # 157
-    "666666,,,,kc        ",  # 158
-    "111111,;,,,kq~~>    ",  # 159
-    ",,,,,,,mhhlmi       ",  # 160
-    "111111;f  gi        ",  # 161
-    "666666,f            ",  # 162
-    "111111,kc           ",  # 163
-    ";,,,,,,;k;bc        ",  # 164
-    "hl,,,,,1111f       a",  # 165
-    " ghh,l;1WX1f       g",  # 166
-    "     gl1YZ1f        ",  # 167
-    "c     d1111f        ",  # 168
-    "i     d,,;mi        ",  # 169
-    "     ajmhhi       a,",  # 170
-    "     dmi         aj,",  # 171
-    "bc   gi          d11",  # 172
-    ";i              aj11",  # 173
-    "            ac  gl11",  # 174
-    "            gzc  d11",  # 175
-    "             gi  d11",  # 176
-    "        abc     aj11",  # 177
-    "        dmi     d,11",  # 178
-    "     abbjf     aj,11",  # 179
-    "    aj,,#e>    ghl11",  # 180
-    " abbj,,,,f  ac   g,h",  # 181
-    ",j1111111kbbjkc     ",  # 182
-    ",,1WX1WX1,,;,,f     ",  # 183
-    ",,1YZ1YZ1hhhlmi     ",  # 184
-    ",,111111f   df      ",  # 185
-    ",,,,,,,,e>  df      ",  # 186
-    "111,====f   dkc     ",  # 187
-    "WX1,=1$=k,bbj,kc   a",  # 188
-    "YZ1,=11=;,,1111f   g",  # 189
-    "111,====,,,1WX1f    ",  # 190
-    ";hl,,,,====1YZ1f    ",  # 191
-    "  d1111=22=1111f    ",  # 192
-    "  d1WX1=22=,mhhi   a",  # 193
-    "  d1YZ1====mi      g",  # 194
-    " aj1111,,,mi        ",  # 195
-    " d,,,,,,,mi    ac   ",  # 196
-    " gl,,,,;mi     dkc  ",  # 197
-    "  gl,,,,f      d,f  ",  # 198
-    "   d1111f     aj,kc ",  # 199
-    "c  d1WX1kc    glmhi ",  # 200
-    "i  d1YZ1;kc    df   ",  # 201
-    "   d1111mhi    df   ",  # 202
-    "  aj,,,mi     ajkc  ",  # 203
-    "  gl,mhi      d;,kc ",  # 204
-    "   d,f       aj,,,kb",  # 205
-    "   dmi      aj,,,,,,",  # 206
-    "   wi      aj,,,,,,,",  # 207
-    "   v       d,,,,1111",  # 208
-    "c          gl,6,1111",  # 209
-    "i           d6,,1111",  # 210
-    "            d,6,1111",  # 211
-    "            d,,,1111",  # 212
-    "c  abbbbc  aj,6,1111",  # 213
-    "i  g,hl,kbbj,,,,,,,,",  # 214
-    "      d,ABBBBBBBBBBC",  # 215
+    "1111111111=,,,,,,,,,",  # 144
+    "1661111661=,,,,,,,,,",  # 145
+    "1661111661=,,,,,,,,,",  # 146
+    "1111111111=,,,,,,,,,",  # 147
+    "===========;mhhhhhl,",  # 148
+    ",,,,,,,,,,,mi     gl",  # 149
+    ",WX,,,,,,,mi       g",  # 150
+    ",YZ,,,,,,mi         ",  # 151
+    ",,,,,,,mhi          ",  # 152
+    "111111,f            ",  # 153
+    "666666;f            ",  # 154
+    "111111,kc          a",  # 155
+    ",,,,,,,,kc         d",  # 156
+    "111111,,;f         g",  # 157
+    "666666,,,kbc        ",  # 158
+    "111111,,,,,kq~~>    ",  # 159
+    ",,,,,,,,,,,mi       ",  # 160
+    "111111,,,,,f        ",  # 161
+    "666666,,,,;f        ",  # 162
+    "111111,,,,,f       a",  # 163
+    ";mhhl,,,,,,f       d",  # 164
+    ",f  gl,1111kc      d",  # 165
+    "mi   gl1WX1,kc     d",  # 166
+    "i     d1YZ1,;f    aj",  # 167
+    "      d1111mhi    d,",  # 168
+    "      ghhhlf      d,",  # 169
+    "          gi     aj,",  # 170
+    "                 d,,",  # 171
+    "c                d11",  # 172
+    "f               aj11",  # 173
+    "kbc         ac  gl11",  # 174
+    ",mi         gzc  d11",  # 175
+    "mi           gi  d11",  # 176
+    "i                d11",  # 177
+    "                 d11",  # 178
+    "  ac   abc       d11",  # 179
+    " ajkc  d#e>      d11",  # 180
+    " d,,kbbj;f       gl,",  # 181
+    " d1111111kc       gl",  # 182
+    "bj1WX1WX1,f        d",  # 183
+    ",,1YZ1YZ1,kc       d",  # 184
+    ",,111111,,,f       g",  # 185
+    ",,,,,,,,,,,kbc      ",  # 186
+    "111,====,,,;,kc     ",  # 187
+    "WX1,=1$=,,,,,,kc    ",  # 188
+    "YZ1,=11=,,,1111kc   ",  # 189
+    "111,====,,,1WX1,kc  ",  # 190
+    "hl,,,,,====1YZ1,,kc ",  # 191
+    " gl1111=22=1111,,,f ",  # 192
+    "  d1WX1=22=,,,,;mhi ",  # 193
+    "  d1YZ1====,,,,,f   ",  # 194
+    " aj1111,,,,,,,mhi   ",  # 195
+    " gl,,,,,,,,,,,f     ",  # 196
+    "  d,,,,,,,,,,mi     ",  # 197
+    "  gl;,,,,,,,mi      ",  # 198
+    "c  d1111,,mhi       ",  # 199
+    "f  d1WX1,,f        a",  # 200
+    "i  d1YZ1mhi       aj",  # 201
+    "   d1111f        aj,",  # 202
+    "  aj,,;mi        d,,",  # 203
+    " aj,,,mi         d,,",  # 204
+    " gl,,mi          d,,",  # 205
+    "  glmi          aj;,",  # 206
+    "   wi          aj,,,",  # 207
+    "   v          aj1111",  # 208
+    "c            aj61111",  # 209
+    "i            d6,1111",  # 210
+    "           abj6,1111",  # 211
+    "         abj,,,,1111",  # 212
+    "        aj,,,,6,1111",  # 213
+    "       aj,,,,,,,,,,,",  # 214
+    "      ajABBBBBBBBBBC",  # 215
     "      d,D,,,,,,,,,,F",  # 216
     "     aj,DWX,WXWX,WXF",  # 217
-    "   abj,,DYZ,YZYZ,YZF",  # 218
-    "   gl,;,D,,,,,,,,,,F",  # 219
-    "    ghhlGHHHHHHHHHHI",  # 220
-    "       ghl,,,,,,,mhh",  # 221
-    "         gl,,,,,mi  ",  # 222
-    "    ac    d,,111f   ",  # 223
-    "    dkbc  d,,111f   ",  # 224
-    "    d,;kbbj,,111kbc ",  # 225
-    "   aj,2;2,2,2,mhhlf ",  # 226
-    " abj,,,,,,,,,mi  gi ",  # 227
-    " d111,2,2,2,2f      ",  # 228
-    " d111,,,,,,,,f      ",  # 229
-    ",j111,2,2,,,,f      ",  # 230
-    ",,,,,,,,,,,,,f      ",  # 231
-    "1111111,1111,f      ",  # 232
-    "1WX1WX1,1WX1mi      ",  # 233
-    "1YZ1YZ1,1YZ1f       ",  # 234
-    "111$111;1111f       ",  # 235
-    "1WX1WX1mhhh,i       ",  # 236
-    "1YZ1YZ1f           a",  # 237
-    "1111111f           d",  # 238
-    "hhhhl,,kc          g",  # 239
-    "    d,,,kc     ac   ",  # 240
-    "    d,,,,kc    dkc  ",  # 241
-    "c  aj,,,,,kbbbbj,kc ",  # 242
-    "i  d111111111111,,kb",  # 243
-    "  <n1,,,,,,,,,,1,,,#",  # 244
-    "   d1,2,2,2,2,21;,mh",  # 245
-    "bb,j1,,,,,,,$,,1mhi ",  # 246
-    "hl;,1,2,2,2,2,21f   ",  # 247
-    " gl,1,,,,,,,,,,1f   ",  # 248
-    "  gl111111111111kc  ",  # 249
-    "   whl;,mh,hlm,hlf  ",  # 250
-    "c  v dmhi   gi  dkc ",  # 251
-    "kc   df         dmi ",  # 252
-    ",kc  df       <ojf  ",  # 253
-    "[]kb;jkc       d,f  ",  # 254
-    ",[],,m,i      aj,kc ",  # 255
-    "[],,,f       aj,,mi ",  # 256
-    ",[],mi       dmhhi  ",  # 257
-    "[]mhi        gi     ",  # 258
-    ",mi                 ",  # 259
-    "mi                  ",  # 260
-    "i         ac  ac    ",  # 261
-    "          dkbbjkb,bb",  # 262
-    "          g1111l;,,,",  # 263
-    "               d,,,,",  # 264
-    "11111          d,,,,",  # 265
-    ",,,,f          d,,,,",  # 266
-    ",,,,kc        aj,,,,",  # 267
-    ",,,,,f      a1j,,,,,",  # 268
-    ",,,,m,     <nWX,,,,,",  # 269
-    ",,,,f       dYZ,,,,,",  # 270
-    ",,,,f      1j,,,,,,,",  # 271
-    ",,,;f      d,WX,,,,,",  # 272
-    ",,,,1      glYZ,,,,,",  # 273
-    ",,,,kc      d,,,,,,,",  # 274
-    ",,,,,k,     dWX,,,,,",  # 275
-    ",,,,,mi     dYZ,,,,,",  # 276
-    ",,,,;f    11j,,,,,,,",  # 277
-    ",,,,m,    g1lWX,,,,,",  # 278
-    "1111i       dYZ,,,,,",  # 279
-    "            g1l,212,",  # 280
-    "              d,1$1,",  # 281
-    "              d,212,",  # 282
-    "              g,,l,,",  # 283
+    "    aj;,DYZ,YZYZ,YZF",  # 218
+    "    gl;,D,,,,,,,,,,F",  # 219
+    "     gl,GHHHHHHHHHHI",  # 220
+    "      d,,,,,,,,,,,,,",  # 221
+    "      d,,,,,,,,,,,mh",  # 222
+    "     aj,,,,,,111;mi ",  # 223
+    "    aj,,,,,,,111mi  ",  # 224
+    "   aj,,,,,,,,111f   ",  # 225
+    "  aj,,2,2,2,2,,mi   ",  # 226
+    " aj,,,,,,,,,,,mi    ",  # 227
+    " d111,2,2,2,2,f     ",  # 228
+    " d111,,,,,,,,;f     ",  # 229
+    " d111,2,2,,,,,f     ",  # 230
+    "bj,,,,,,,,,,,,e>    ",  # 231
+    "1111111,1111,,f     ",  # 232
+    "1WX1WX1,1WX1,,kc    ",  # 233
+    "1YZ1YZ1,1YZ1,mhi    ",  # 234
+    "111$111,1111,f      ",  # 235
+    "1WX1WX1,,,,,,f      ",  # 236
+    "1YZ1YZ1,,,,,;kc     ",  # 237
+    "1111111,,,,,,,kc    ",  # 238
+    "hl,,,,,,,,,,,,,kc   ",  # 239
+    " d,,,,,,,,,,,,,,kc  ",  # 240
+    " gl,,,,,,,,,,,,,,kc ",  # 241
+    "  gl;,,,,,,,,,,,,,kb",  # 242
+    "c  d111111111111,,,,",  # 243
+    "f <n1,,,,,,,,,,1,,,#",  # 244
+    "f  d1,2,2,2,2,21,,,,",  # 245
+    "kbbj1,,,,,,,$,,1,,,,",  # 246
+    "hl;,1,2,2,2,2,21,,,,",  # 247
+    " gl,1,,,,,,,,,,1,;mh",  # 248
+    "  gl111111111111,,f ",  # 249
+    "   whl;,,,,,mhhhlmi ",  # 250
+    "c  v d,,,,,,f   df  ",  # 251
+    "kc   d,,,,,mi   df  ",  # 252
+    ";kc  d,,,,mi  <ojf  ",  # 253
+    "[]kbbj,,mhi    ghi  ",  # 254
+    ",[],,;mhi           ",  # 255
+    "[],,,,f             ",  # 256
+    ",[],mhi             ",  # 257
+    "[],,f               ",  # 258
+    ",,,mi               ",  # 259
+    ",,mi                ",  # 260
+    ",mi              ac ",  # 261
+    ",f              ajf ",  # 262
+    "1f             aj1kb",  # 263
+    ",f             d,,,,",  # 264
+    "1f           abj111,",  # 265
+    "mi           d,,,,,,",  # 266
+    "f           aj,,,,,,",  # 267
+    "f           d111,,,,",  # 268
+    "f          <nWX,,,,,",  # 269
+    "f           dYZ,,,,,",  # 270
+    "kc          d1,mhhl,",  # 271
+    "mi          dWXf  gl",  # 272
+    "f           dYZf   d",  # 273
+    "f           d,,kc  d",  # 274
+    "f          ajWX,kbbj",  # 275
+    "kc         d1YZ,,,,,",  # 276
+    "1kbc       gl11,,,,,",  # 277
+    "hlmi        dWX1,,,,",  # 278
+    " gi         dYZ11,,,",  # 279
+    "            gl11212,",  # 280
+    "             gl11$1,",  # 281
+    "c             gl212,",  # 282
+    "i              ghl,,",  # 283
     "                 d,,",  # 284
     "                 ghh",  # 285
 ]
+
+
+# Cells a rim runs round: open background and the cells of spits standing out
+# into it. Spit bases and joints stand where a rim turns onto a spit or meets
+# other land and are rims in their own right.
+SPIT_CELLS = {192, 194, 147, 179, 193, 163}
+JOINS = {196, 184, 197, 200, 186, 183, 199, 198}
+RIM_OF = {key: LAND[key] for key in RIM_KEYS}
+RIM_CODES = set(RIM_OF.values())
+
+
+def rim_wanted(grid, r, c):
+    """The rim code land at (r, c) needs by the open cells round it: None
+    inside the land, "?" where no rim code fits."""
+    def is_land(a, b):
+        return not 0 <= b < 20 or (grid[a][b] != 255 and grid[a][b] not in SPIT_CELLS)
+
+    key = rim_key(is_land, r, c)
+    return None if key == "inside" else RIM_OF.get(key, "?")
+
+
+def off_rim(grid):
+    """Island cells (rows 18-285) whose code is not the rim code they need."""
+    cells = []
+    for r in range(18, 286):
+        for c in range(20):
+            k = grid[r][c]
+            if k == 255 or k in SPIT_CELLS or k in JOINS:
+                continue
+            want = rim_wanted(grid, r, c)
+            if want != k and (want is not None or k in RIM_CODES):
+                cells.append((r, c))
+    return cells
+
+
+def rims_hold(grid):
+    found = off_rim(grid)
+    if found == sorted(OFF_RIM):
+        return []
+    return ["rim positions holding something else: %d, want the %d listed (not listed: %s; listed but rimmed: %s)"
+            % (len(found), len(OFF_RIM), sorted(set(found) - set(OFF_RIM)), sorted(set(OFF_RIM) - set(found)))]
 
 
 FLOOR = 83         # wall and floor
@@ -359,7 +376,7 @@ def describe(s):
     s.figures(
         counts={1: 699, 6: 122, 18: 19, 24: 75, 41: 25, 49: 10, 55: 5},
         scoring=950, target_cells=1049,
-        first_target_row=36, last_target_row=282,
+        first_target_row=36, last_target_row=282, target_rows=165,
         special={(38, 19): 55, (77, 0): 55, (139, 15): 55, (180, 8): 55, (244, 19): 55,
                  (40, 17): 49, (68, 9): 49, (77, 17): 49, (86, 15): 49, (120, 8): 49, (136, 4): 49,
                  (188, 6): 49, (235, 3): 49, (246, 12): 49, (281, 17): 49,
@@ -404,4 +421,5 @@ def describe(s):
     # of the right island reaches down into row 285.
     s.copy_previous(1, 14, to=286)
     s.copy_previous(0, 0, to=285, left=0, right=16)
+    s.check(rims_hold)
 
