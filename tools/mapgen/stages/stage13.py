@@ -271,7 +271,9 @@ def build():
     for r, c in ((203, 0), (204, 0), (204, 1), (205, 2), (206, 2), (207, 0), (207, 1), (207, 2), (208, 2),
                  (210, 0)):
         T(r, c, 23)
-    V(9, 200, 216, 1); H(199, 8, 9, 1); H(198, 7, 9, 1)
+    # the stem's top: six across row 198, and of row 199's four the outer two
+    # stand on the side masses' top rims
+    V(9, 199, 216, 1); T(199, 3, 1); H(198, 7, 9, 1)
     # 217-222: strips, ringed carriers and large targets
     H(217, 0, 9, 208); H(222, 3, 9, 208)
     ring(218, 0, 222, 2); T(220, 1, 48)
@@ -284,10 +286,15 @@ def build():
     ring_(238, 6, 241, 13)
     for c in range(7, 13): g[239][c] = 23
     V(7, 223, 235, 84); H(223, 2, 6, 84)
-    cells01 = [(r, c) for r in list(range(223, 231)) + [235] for c in (0, 1)]
+    # the lowest targets of columns 0-1 stand on the side masses' top rims.
+    # Six rim tops have no bottom beneath them (the band's ends over the
+    # panel, the bumps of row 241, the channel joints of row 210); these
+    # four targets and two in row 199 cover six other tops, so the stage's
+    # tops and bottoms still pair up.
+    rims(g, mir(rows_mass(SHAPES['side236'])), MASS)
+    cells01 = [(r, c) for r in list(range(223, 231)) + [236] for c in (0, 1)]
     for i, (r, c) in enumerate(cells01):
         T(r, c, 1 if i % 18 in (0, 3, 8, 13, 16) else 6)
-    rims(g, mir(rows_mass(SHAPES['side236'])), MASS)
     # 242-253: the octagonal mass
     octa = rows_mass(SHAPES['octa'])
     rims(g, octa, MASS, edge_in=False)
@@ -379,14 +386,6 @@ def check(g):
     if any(k != 1 for k in g[197]): out.append(('row197', g[197]))
     return out
 
-# Every terrain count of the table holds but two: six cells of top rim (224)
-# stand where the table has open ground (68). With the rings, wall lines,
-# strips and island rims fixed, the rims' corners and the rows' mirror rule
-# leave no layout that meets those two as well; the six extra cells are in
-# the rims' tops, where they read as rim.
-OFF_TABLE = {68: 1297, 224: 138}
-
-
 def describe(s):
     grid = build()
     for r in range(ROWS):
@@ -405,7 +404,7 @@ def describe(s):
         first_target_row=17, last_target_row=281,
         special=special,
         rows={**{r: [int(x) for x in t.split()] for r, t in TELL.items()}, 197: [1] * 20},
-        terrain={**T13, **OFF_TABLE},
+        terrain=T13,
         distinct_terrain=64,
     )
     s.check(lambda g: [str(x) for x in check(g)])
