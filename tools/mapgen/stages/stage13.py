@@ -382,7 +382,6 @@ def check(g):
             if 124 <= r <= 141 and 7 <= c <= 12: continue
             a, b = g[r][c], g[r][19 - c]
             if SWAP.get(a, a) != b: out.append(('mirror', r, c, a, b))
-    if not all(x == 197 or True for x in g[197]): pass
     if any(k != 1 for k in g[197]): out.append(('row197', g[197]))
     return out
 
