@@ -457,6 +457,7 @@ TEST_F(BossMoves, WaypointsAreReachedWithinFivePixelsAndSharedByParity) {
         putAt(1, c.x1, c.y1, 2);
         putAt(3, 300.0f, 300.0f, 2);
         part(1).heading = 0.0f;
+        part(3).heading = 0.0f;
         HeadlessQueueRandom(10);
         HeadlessQueueRandom(20);
         HeadlessQueueRandom(30);
@@ -464,11 +465,20 @@ TEST_F(BossMoves, WaypointsAreReachedWithinFivePixelsAndSharedByParity) {
         move();
         SCOPED_TRACE(c.x1);
         if (c.repick) {
-            // The new waypoint serves slot 3 as well, which steers to it.
+            // Slot 1 picks the odd slots' next waypoint and turns to it.
             EXPECT_EQ(waypoints.oddWaypointX, 10);
             EXPECT_EQ(waypoints.oddWaypointY, 20);
             const float expected = static_cast<float>(std::atan2(-(20.0 - double(c.y1)), 10.0 - double(c.x1)));
             EXPECT_EQ(part(1).heading, expected);
+            // Slot 3 keeps its heading until it reaches that same waypoint,
+            // and then picks the next one for both.
+            EXPECT_EQ(part(3).heading, 0.0f);
+            EXPECT_EQ(part(3).x1, 303.0f);
+            putAt(3, 12.0f, 22.0f, 2);
+            move();
+            EXPECT_EQ(waypoints.oddWaypointX, 30);
+            EXPECT_EQ(waypoints.oddWaypointY, 40);
+            EXPECT_FLOAT_EQ(part(3).heading, -0.7853982f);  // (18, 18) to go, down-right
         } else {
             EXPECT_EQ(waypoints.oddWaypointX, 100);
             EXPECT_EQ(part(1).heading, 0.0f);

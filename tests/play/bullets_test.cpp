@@ -2,6 +2,9 @@
 // flight and removal at the band around the screen, and the spinning drawing.
 #include "spine_fixture.h"
 
+#include <ostream>
+#include <string>
+
 #include "play/bosses.h"
 
 namespace spine {
@@ -353,6 +356,41 @@ TEST_F(EnemyBulletFlight, DrawsARedRingSpinningFromZeroOverEverythingElse) {
     EXPECT_EQ(circles[0].a, 99);
     EXPECT_EQ(circles[0].b, 204);
 }
+
+// A bullet flying along an edge of the band keeps its distance from it: on
+// the band's line it goes, one pixel inside it stays.
+struct BandEdgeCase {
+    const char* name;
+    float x, y;
+    float heading;
+    bool stays;
+};
+
+void PrintTo(const BandEdgeCase& c, std::ostream* out) { *out << c.name; }
+
+class BandEdge : public EnemyBulletFlight, public ::testing::WithParamInterface<BandEdgeCase> {};
+
+TEST_P(BandEdge, ABulletOnTheBandsLineGoesOnePixelInsideStays) {
+    const BandEdgeCase& c = GetParam();
+    EnemyBullet& bullet = bulletAt(7, c.x, c.y);
+    bullet.heading = c.heading;
+    frame();
+    EXPECT_EQ(bullet.active, c.stays ? 1 : 0);
+}
+
+constexpr float DOWN = -1.5707964f;
+constexpr float RIGHT = 0.0f;
+
+INSTANTIATE_TEST_SUITE_P(Edges, BandEdge,
+                         ::testing::Values(BandEdgeCase{"LeftOn", -16, 300, DOWN, false},
+                                           BandEdgeCase{"LeftInside", -15, 300, DOWN, true},
+                                           BandEdgeCase{"RightOn", 656, 300, DOWN, false},
+                                           BandEdgeCase{"RightInside", 655, 300, DOWN, true},
+                                           BandEdgeCase{"TopOn", 300, -16, RIGHT, false},
+                                           BandEdgeCase{"TopInside", 300, -15, RIGHT, true}),
+                         [](const ::testing::TestParamInfo<BandEdgeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace spine

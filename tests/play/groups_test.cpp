@@ -448,10 +448,25 @@ TEST_F(GroupsTest, MembersAreDrawnAsTheirKindsCellCentredOnThemOverTheItems) {
     EnemyGroupMember& waiting = memberAt(0, 1, -128, -128);
     waiting.launched = 0;
     waiting.radius = 0;
+    PowerUpItem& item = game->powerUpItems.items[0];  // an item under the member
+    item.active = 1;
+    item.radius = 16;
+    item.x = 100.0f;
+    item.y = 210.0f;
+    item.diagonal = 1;
+    item.heading = 0.7853982f;
     const auto log = loggedFrame();
     EXPECT_EQ(imagesAt(log, GRAPHIC_SHIP + 13), (std::vector<std::pair<int, int>>{{84, 187}}));
     // The member still waiting to enter is drawn off the screen.
     EXPECT_EQ(imagesAt(log, GRAPHIC_SHIP + 4), (std::vector<std::pair<int, int>>{{-144, -144}}));
+    // The item is drawn first, so the members cover it.
+    std::vector<int> drawn;
+    for (const KitCall& call : callsOf(log, KitOp::DrawImageAt)) drawn.push_back(call.c);
+    const auto itemDrawn = std::find(drawn.begin(), drawn.end(), GRAPHIC_ITEM);
+    ASSERT_NE(itemDrawn, drawn.end());
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), GRAPHIC_ITEM), 1);
+    EXPECT_EQ(std::find(drawn.begin(), itemDrawn, GRAPHIC_SHIP + 13), itemDrawn);
+    EXPECT_EQ(std::find(drawn.begin(), itemDrawn, GRAPHIC_SHIP + 4), itemDrawn);
 }
 
 TEST_F(GroupsTest, AWaveThatIsOverRestsFiftyFramesBeforeTheNext) {
