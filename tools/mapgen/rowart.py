@@ -108,3 +108,17 @@ def spread(s, code, want, alikes):
     for i in range(spare):
         r, c = cells[int(i * step)]
         s.put(r, c, alikes[i % len(alikes)])
+
+
+def walled_in(grid, cells, around, what="cell"):
+    """Failures for each (row, column) of `cells` with a neighbour (the
+    eight around it, inside the grid) whose code is not in `around`: a panel
+    set in a wall or shore has the wall's or the shore's codes all round."""
+    failures = []
+    for r, c in cells:
+        for dr in (-1, 0, 1):
+            for dc in (-1, 0, 1):
+                rr, cc = r + dr, c + dc
+                if (dr or dc) and 0 <= rr < len(grid) and 0 <= cc < COLUMNS and grid[rr][cc] not in around:
+                    failures.append("%s at (%d, %d): %d beside it at (%d, %d)" % (what, r, c, grid[rr][cc], rr, cc))
+    return failures
