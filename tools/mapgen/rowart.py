@@ -1,8 +1,8 @@
 """Helpers for stages drawn as rows of character art, most of them mirror
 images about the centre line, and for the shapes those stages share:
-ringed buildings, pits and holes in the ground with rims, and the spreading
-of a ground code's spare cells over the sheet codes that draw the same
-picture.  They build on mapkit.Stage (see README.md)."""
+ringed buildings, pits and holes in the ground with rims, and the giving of
+a ground code's spare cells, patch by patch, to the sheet codes that draw
+the same picture.  They build on mapkit.Stage (see README.md)."""
 
 from mapkit import COLUMNS, OPEN, MapError, mirrored_code
 
@@ -95,16 +95,30 @@ def mirror_columns(s, top, bottom, first, last):
             s.put(r, COLUMNS - 1 - c, mirrored_code(s.get(r, c)))
 
 
-def spread(s, code, want, alikes):
-    """A code the stage holds more cells of than `want`: the spare cells,
-    evenly spaced through the stage, take the codes of `alikes` in turn,
-    sheet cells painted with the same picture, so the look is unchanged."""
-    cells = [(r, c) for r, c, v in s.cells() if v == code]
-    spare = len(cells) - want
-    if spare < len(alikes):
-        raise MapError("code %d: %d cells, %d wanted: too few spare for %d look-alikes"
-                       % (code, len(cells), want, len(alikes)))
-    step = len(cells) / spare
-    for i in range(spare):
-        r, c = cells[int(i * step)]
-        s.put(r, c, alikes[i % len(alikes)])
+def spread(s, code, want, places):
+    """A code the stage holds more cells of than `want` gives its spare cells
+    to sheet codes painted with the same picture, so the look is unchanged:
+    `places` pairs each look-alike code with a rectangle (top, left, bottom,
+    right), a whole patch, row or region of the ground, whose cells of `code`
+    take it.  Together the rectangles hold exactly the spare cells."""
+    spare = sum(1 for _, _, v in s.cells() if v == code) - want
+    cells = [(alike, r, c) for alike, (top, left, bottom, right) in places
+             for r, c, v in s.cells(top, left, bottom, right) if v == code]
+    if len(cells) != spare:
+        raise MapError("code %d: %d spare cells, the places given hold %d" % (code, spare, len(cells)))
+    for alike, r, c in cells:
+        s.put(r, c, alike)
+
+
+def walled_in(grid, cells, around, what="cell"):
+    """Failures for each (row, column) of `cells` with a neighbour (the
+    eight around it, inside the grid) whose code is not in `around`: a panel
+    set in a wall or shore has the wall's or the shore's codes all round."""
+    failures = []
+    for r, c in cells:
+        for dr in (-1, 0, 1):
+            for dc in (-1, 0, 1):
+                rr, cc = r + dr, c + dc
+                if (dr or dc) and 0 <= rr < len(grid) and 0 <= cc < COLUMNS and grid[rr][cc] not in around:
+                    failures.append("%s at (%d, %d): %d beside it at (%d, %d)" % (what, r, c, grid[rr][cc], rr, cc))
+    return failures

@@ -2,6 +2,7 @@
 # grass islands with grass rims between, ringed buildings on every island,
 # twin framed clusters half way, and metal grating bridges across the gaps.
 from mapkit import LAND, WALL, RING_BLOCKS, Building, class_counts, spans
+from rowart import walled_in
 
 GRASS = 64
 PAVING = 80
@@ -58,13 +59,17 @@ def describe(s):
         terrain={64: 1290, 80: 649, 208: 358, 255: 1670},
     )
     s.check(twin_clusters)
+    s.check(panels_set_in)
 
     # -- the far fortress, rows 30-54: pairs in ranks behind a wall ---------
-    s.mass(spans((30, 32, 0, 19), (33, 34, 0, 2), (33, 34, 17, 19)), WALL)
     s.fill(35, 0, 52, 19, PAVING)
-    s.fill(33, 3, 34, 16, PAVING)
+    s.fill(33, 2, 34, 17, PAVING)
     s.fill(33, 7, 52, 8, GRASS)
     s.fill(33, 11, 52, 12, GRASS)
+    # the wall steps down to the map's sides; the panel at (33, 0) sits in
+    # the step's body, wall all round it
+    s.mass(spans((30, 32, 0, 19), (33, 33, 0, 2), (34, 34, 0, 1), (35, 35, 0, 0),
+                 (33, 33, 17, 19), (34, 34, 18, 19), (35, 35, 19, 19)), WALL)
     s.put(33, 0, 52)
     for r in range(35, 44, 2):
         s.pairs(r, 1, PAIR, 3)
@@ -83,7 +88,10 @@ def describe(s):
     s.fill(55, 8, 60, 11, GRATING)
 
     # -- island A, rows 61-106: two framed fields ---------------------------
-    s.mass(spans((61, 106, 2, 17), (66, 101, 1, 18), (107, 107, 3, 3), (107, 107, 16, 16)), ISLAND)
+    s.mass(spans((61, 106, 2, 17), (66, 101, 1, 18), (107, 107, 3, 3)), ISLAND)
+    # the shore bulges out to the map's edge around the panel at (88, 18)
+    for r, c, key in ((87, 18, "ine"), (87, 19, "ne"), (88, 19, "e"), (89, 19, "se"), (89, 18, "ise")):
+        s.put(r, c, ISLAND[key])
     s.enclosure(63, 3, 72, 16, COMPOUND, inside=PAVING)
     field(s, 64, 4, 71, 15, LIGHT)
     s.fill(74, 2, 79, 17, PAVING)
@@ -112,7 +120,8 @@ def describe(s):
     s.fill(120, 8, 122, 11, GRATING)
 
     # -- island B, rows 123-166 ---------------------------------------------
-    s.mass(spans((123, 166, 1, 18), (128, 160, 0, 19)), ISLAND)
+    # its top corners give way to the corners of the fields' frames
+    s.mass(spans((123, 166, 1, 18), (128, 160, 0, 19)) - {(123, 1), (123, 18)}, ISLAND)
     s.fill(124, 9, 165, 10, GRATING)
     for left in (2, 11):
         s.enclosure(124, left, 133, left + 6, COMPOUND, inside=PAVING)
@@ -203,3 +212,10 @@ def twin_clusters(grid):
         if got != want:
             failures.append("cluster at column %d: %r, want %r" % (left, got, want))
     return failures
+
+
+def panels_set_in(grid):
+    """The panel at (33, 0) sits in the fortress wall's body, the one at
+    (88, 18) in the shore's bulge: wall or shore all round each."""
+    return (walled_in(grid, [(33, 0)], set(WALL.values()), "panel")
+            + walled_in(grid, [(88, 18)], set(ISLAND.values()), "panel"))

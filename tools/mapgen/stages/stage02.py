@@ -2,6 +2,7 @@
 # square of light targets behind its walls half way, then walled yards and
 # streets, the plateau's edge falling away into space at both sides.
 from mapkit import WALL, RING_BLOCKS, spans
+from rowart import walled_in
 
 SAND = 66
 PAVING = 82
@@ -41,6 +42,7 @@ def describe(s):
         distinct_terrain=41, ground=66,
         terrain={66: 1251, 82: 477, 208: 254, 255: 1544},
     )
+    s.check(set_in_the_cliff)
 
     # -- the battery, rows 30-49 --------------------------------------------
     s.land(30, 0, 33, 19, WALL)
@@ -79,9 +81,17 @@ def describe(s):
     # -- rows 98-281: the town ----------------------------------------------
 
     # the plateau: sand inside cliff walls, wider where the carriers stand
-    plateau = spans((96, 281, 2, 17), (176, 200, 1, 18), (282, 284, 4, 15),
-                    (141, 168, 1, 1), (141, 169, 18, 18))
+    plateau = spans((96, 281, 2, 17), (178, 198, 1, 18), (282, 284, 4, 15),
+                    (141, 168, 1, 1), (142, 168, 18, 18),
+                    # the cliff bulges out around the panels set in it
+                    (256, 258, 1, 1),
+                    # and turns under the gun columns' last guns
+                    (282, 282, 2, 3), (282, 282, 16, 17))
     s.mass(plateau, dict(WALL, inside=SAND))
+    # the bulge around the panel at the right edge: its rim is drawn on the
+    # map's last column
+    for r, c, key in ((180, 18, "ine"), (180, 19, "ne"), (181, 19, "e"), (182, 19, "se"), (182, 18, "ise")):
+        s.put(r, c, WALL[key])
     s.mass(spans((96, 97, 0, 19)), WALL)
     pad(s, 99, 3)
     pad(s, 99, 16)
@@ -119,8 +129,8 @@ def describe(s):
     s.field(161, 9, 161, 10, STURDY)
 
     # the lower town behind its own wall
-    s.land(204, 3, 205, 8, WALL)
-    s.land(204, 11, 205, 16, WALL)
+    s.land(204, 4, 205, 7, WALL)
+    s.land(204, 12, 205, 15, WALL)
     s.fill(203, 9, 206, 10, PAVING)
     s.put(206, 10, SAND)
     s.fill(161, 5, 161, 8, GRATING)
@@ -149,3 +159,14 @@ def describe(s):
     s.put(281, 9, STURDY)
     s.land(270, 6, 277, 8, WALL)
     s.land(270, 11, 277, 13, WALL)
+
+
+def set_in_the_cliff(grid):
+    """The panels at (181, 18) and (257, 2) stand in bulges of the plateau's
+    cliff, and the last guns of the gun columns, (281, 3) and (281, 16), on
+    its corner: cliff or the plateau's own cells all round each, never open
+    space."""
+    plateau = set(WALL.values()) | {SAND}
+    return (walled_in(grid, [(181, 18)], plateau, "panel")
+            + walled_in(grid, [(257, 2)], plateau | {124}, "panel")
+            + walled_in(grid, [(281, 3), (281, 16)], plateau | {STURDY}, "gun"))

@@ -2,6 +2,7 @@
 # joined by grating bridges; half way the city of buildings in six rows of
 # six, the platforms' streets lined with buildings and guns.
 from mapkit import WALL, RING_BLOCKS, spans, mirror_rows
+from rowart import walled_in
 
 DIRT = 65
 PAVING = 81
@@ -47,9 +48,12 @@ def describe(s):
         terrain={65: 1363, 81: 350, 208: 66, 255: 1796},
     )
     s.check(six_rows_of_six)
+    s.check(lambda grid: walled_in(grid, [(32, 15)], set(WALL.values()), "panel"))
 
     # -- platform 1, rows 31-53, to the right --------------------------------
-    platform(s, spans((31, 53, 3, 19)), spans((33, 51, 5, 18), (32, 32, 6, 11)),
+    # the wall thickens under the panel set in it, and the yard reaches
+    # into the wall beside it
+    platform(s, spans((31, 53, 3, 19)), spans((33, 51, 5, 18), (32, 32, 5, 13)) - spans((33, 33, 14, 16)),
              gates=spans((52, 53, 13, 14)))
     s.put(32, 11, PAVING)
     s.put(32, 15, PANEL_B)

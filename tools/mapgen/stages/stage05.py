@@ -67,7 +67,7 @@ def describe(s):
                  (279, 12): CARRIER, (279, 18): CARRIER},
         rows={189: [67, 4, 9, 4, 9, 4, 9, 4, 9, 4, 9, 4, 9, 4, 9, 4, 9, 4, 9, 67],
               273: [67, 4, 9, 21, 46, 21, 9, 4, 67, 208, 208, 67, 4, 9, 21, 46, 21, 9, 4, 67]},
-        distinct_terrain=16, ground=STONE,
+        distinct_terrain=16, ground=STONE, mirror_rows=295,
         terrain={STONE: 1769, PLATES: 92, GRATING: 1332, SPACE: 940},
         regions=[((103, 0, 154, 19), {LIGHT: 572, ARMOURED: 20, BUILDING: 1, PANEL: 1})],
     )
@@ -111,7 +111,9 @@ def describe(s):
                  ".rLxLLxLyx", ".zvvvvvvmx"] * 2, LEGEND)
     art(s, 176, [POST, ROAD, POST, "pppppppppx", ".L.L.L.L.x", "..L.L.L.Lx", ".L.L.L.L.x", "..L.L.L.Lx",
                  ".L.L.L.L.x", "pppppppppx", POST], LEGEND)
-    art(s, 187, ["xxxxxxxxxx", ".L.L.L.L.L", ".LSLSLSLSLSLSLSLSLS.", ".L.L.L.L.L", "xxxxxxxxxx"], LEGEND)
+    # row 189's guns alternate across the width, off the centre line, and
+    # the rank below steps with them
+    art(s, 187, ["xxxxxxxxxx", ".L.L.L.L.L", ".LSLSLSLSLSLSLSLSLS.", "L.L.L.L.L.L.L.L.L.L.", "xxxxxxxxxx"], LEGEND)
     art(s, 192, [POST, ROAD, "..L..L...x", ".L.L.L...x", "..L..L...x", ROAD, POST,
                  "xxxxxxxxxx", "xLxLxLxLxx", "xxLxLxLxLx", "xxxxxxxxxx", POST, ROAD], LEGEND)
     # -- the twin panel platforms, rows 205-230 -----------------------------
@@ -139,6 +141,7 @@ def describe(s):
     s.fill(283, 0, 283, 19, STONE)
 
     # The stone and grating the stage has to spare take the codes that draw
-    # the same pictures.
-    spread(s, STONE, 1769, [79])
-    spread(s, GRATING, 1332, [212, 216, 220])
+    # the same pictures: the stone where the causeway crosses row 263, and
+    # the grating at the causeway's foot in the apron of rows 281-282.
+    spread(s, STONE, 1769, [(79, (263, 8, 263, 11))])
+    spread(s, GRATING, 1332, [(212, (281, 9, 281, 10)), (216, (282, 9, 282, 9)), (220, (282, 10, 282, 10))])

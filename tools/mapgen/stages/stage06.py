@@ -178,6 +178,8 @@ def describe(s):
             s.put(r, 11, PAVING)
             widened += 1
 
-    spread(s, GRASS, 1763, [76])
-    spread(s, PAVING, 380, [85])
-    spread(s, GRATING, 122, [212])
+    # The grass, paving and grating the stage has to spare take the codes
+    # that draw the same pictures, each a whole small patch of its ground.
+    spread(s, GRASS, 1763, [(76, (32, 9, 32, 10))])
+    spread(s, PAVING, 380, [(85, (237, 9, 239, 10))])
+    spread(s, GRATING, 122, [(212, (91, 9, 91, 10))])

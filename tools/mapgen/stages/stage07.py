@@ -143,6 +143,10 @@ def describe(s):
     s.put(275, 9, PANEL)
     s.fill(282, 4, 282, 14, STURDY)
 
-    spread(s, SAND, 1757, [78])
-    spread(s, PAVING, 414, [87, 92])
-    spread(s, GRATING, 135, [212, 216, 220])
+    # The sand, paving and grating the stage has to spare take the codes that
+    # draw the same pictures: the sand of rows 195-202, where the second
+    # canyon opens; the first row of the paved road at the gate; the middle
+    # row of the first block of pairs and its top row left of the carrier.
+    spread(s, SAND, 1757, [(78, (195, 0, 202, 19))])
+    spread(s, PAVING, 414, [(87, (41, 9, 41, 9)), (92, (41, 10, 41, 10))])
+    spread(s, GRATING, 135, [(212, (152, 5, 152, 9)), (216, (152, 10, 152, 14)), (220, (142, 5, 142, 7))])

@@ -150,5 +150,8 @@ def describe(s):
     s.place([(283, 9), (283, 11)], LIGHT)
     s.put(283, 10, CARRIER)
 
-    spread(s, PAVING, 172, [89, 94])
-    spread(s, GRATING, 1264, [212, 216, 220])
+    # The paving and grating the stage has to spare take the codes that draw
+    # the same pictures: the paved row 58 below the north deck, and the
+    # grating just above the last carrier.
+    spread(s, PAVING, 172, [(89, (58, 1, 58, 9)), (94, (58, 10, 58, 18))])
+    spread(s, GRATING, 1264, [(212, (281, 9, 281, 10)), (216, (282, 9, 282, 9)), (220, (282, 10, 282, 10))])

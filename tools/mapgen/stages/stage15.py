@@ -128,6 +128,20 @@ def describe(s):
     around(s, 131, 6, BUILDING, 1, rows=2, columns=2)
     around(s, 131, 10, BUILDING, 1, rows=2, columns=2)
     s.target(130, 19, PANEL)
+    # Two plain rings the counts force: this one and the whole-width ring of
+    # rows 167-170.  Without them the structures the layout names hold 125,
+    # 122, 126 and 125 of the ring corners 105, 107, 137, 139 (127, 124, 128,
+    # 127 wanted) and 511 of 106, 507 of 138, 548 of 121, 552 of 123 (535,
+    # 531, 551, 555 wanted).  Every concave corner of the table is spent on
+    # the five inverted rings, the notched ring and the stepped structure,
+    # so the missing corners need two more closed outlines, one of each
+    # corner apiece, whose tops hold 24 cells of 106 and whose sides hold 3 of
+    # 121: inner widths summing to 24.  Of the structures whose size the
+    # layout leaves open, the stepped structure's open chambers (rows 88-94,
+    # columns 10-16; rows 106-125, columns 11-16) take rings 5 and 3 cells
+    # wide inside at most, and stop 2's two rings can widen by 4 cells
+    # together: 12 of the 24.  So the two rings stand on open ground between
+    # the stops, here and below the carriers of row 161.
     s.ring(135, 5, 137, 12, RING)
     for c in (9, 10):
         vdiv(s, c, 138, 141)
