@@ -157,7 +157,7 @@ def build():
     # 171-190: compound cols 0-7 behind a wall, yard cols 10-19 with the long ring
     vline(8, 171, 190, 131); vline(9, 171, 190, 132)
     hline(171, 0, 7, 116)
-    split4(175, 4); split4(180, 4, t=99, mn=(99, 99)); split4(185, 4)
+    split4(175, 4); split4(180, 4, t=99); split4(185, 4)
     yard(171, 10, 190, 19, lines_c=(10,), lines_r=())
     hline(171, 14, 19, 97); P(171, 14, 96); vline(14, 172, 189, 112); hline(190, 14, 19, 129); P(190, 14, 128)
     for r, t in ((174, 46), (178, 62), (183, 64), (187, 62)): ring(r, 17, t)
@@ -229,6 +229,9 @@ def build():
     P(284, 7, 105); P(284, 12, 105)
     walls(g)
     links(g)
+    for (r, c), codes in BLOCKS.items():
+        for i, k in enumerate(codes.split()):
+            P(r, c + i, int(k))
     for (r, c), k in FINISH.items():
         P(r, c, k)
     fill(285, 0, 299, 19, 255)
@@ -251,35 +254,6 @@ def links(g):
     g[205][1], g[205][6] = 204, 205
     for c in range(2, 6):
         g[205][c] = 190
-    def satellite_middle(r, c):
-        return 0 < c < 19 and g[r][c - 1] in (228, 232) and g[r][c + 1] in (229, 232)
-    def recode(old, new, n, rows=range(ROWS - 1, -1, -1)):
-        for r in rows:
-            for c in range(COLS):
-                if n and g[r][c] == old and r not in TELL and not satellite_middle(r, c):
-                    g[r][c] = new
-                    n -= 1
-    recode(146, 232, 27)
-    recode(233, 232, 11)
-    recode(233, 239, 4)
-    recode(145, 239, 11)
-    for old, new, n in SWAPS:
-        recode(old, new, n)
-    for new, n in ((172, 10), (144, 7)):
-        recode(99, new, n, rows=range(42, 53))
-    for new, n in LEFT_64:
-        recode(64, new, n, rows=(84, 85))
-
-
-# Holder cells that take the sheet's other forms of the same piece (the
-# lower rows of split blocks, separators, link-strip ends, joints).
-SWAPS = [(180, 240, 2), (180, 149, 3), (181, 241, 2), (181, 150, 3), (182, 242, 2), (182, 149, 3),
-         (182, 171, 1), (183, 243, 2), (183, 150, 3), (183, 187, 1), (196, 224, 2), (197, 227, 1),
-         (197, 164, 1), (198, 161, 3), (199, 162, 3), (213, 157, 8), (214, 158, 4), (215, 158, 1),
-         (159, 191, 7), (206, 207, 4), (206, 175, 1), (225, 235, 3), (225, 223, 2), (226, 236, 3),
-         (165, 161, 1), (165, 162, 1), (165, 194, 2), (166, 193, 2), (166, 168, 1), (154, 184, 1),
-         (154, 179, 1), (154, 234, 2), (153, 234, 1)]
-LEFT_64 = [(234, 1), (158, 3), (239, 2)]
 
 
 def walls(g):
@@ -371,9 +345,9 @@ def walls(g):
 CORNERS = {
     119: [(119, 1)],
     120: [(119, 18), (149, 19)],
-    121: [(30, 0), (54, 0), (87, 0), (99, 0), (107, 0), (149, 0), (171, 0), (278, 0)],
+    121: [(54, 0), (207, 0), (87, 0), (99, 0), (107, 0), (149, 0), (171, 0), (278, 0)],
     122: [(107, 16), (207, 19), (194, 17), (278, 13), (171, 9), (191, 9), (223, 19), (118, 16), (170, 9),
-          (190, 9), (30, 19)],
+          (190, 9), (54, 19)],
     135: [(141, 1), (251, 0), (241, 0)],
     136: [(141, 18), (251, 12), (241, 12), (232, 19), (258, 12)],
     137: [(107, 3), (207, 9), (194, 7), (278, 6), (242, 13), (252, 13), (259, 13), (171, 8), (191, 8)],
@@ -381,11 +355,92 @@ CORNERS = {
           (53, 0), (141, 0), (141, 19), (53, 19)],
 }
 
+# The widened cross rows and the wider blocks, cell for cell. Their form is
+# open beyond the pieces every holder shares, so the joints and block cells
+# that the single holders leave over stand here, between their targets.
+BLOCKS = {
+    # rows 31-41: the lattice's three widened cross rows, each under its
+    # cross's top corners and over its bottom ones; the right arm of row
+    # 40 ends beyond the link strip that crosses it
+    (33, 7): "193 153 154 153 154 153 194",
+    (35, 7): "161 153 154 153 154 153 162",
+    (37, 7): "193 153 154 153 154 153 194",
+    (39, 7): "161 153 154 153 154 153 162",
+    (40, 15): "179",
+    # rows 108-111: four targets in a widened cross row, the separators
+    # joined above by 232 and 239
+    (109, 4): "99 161 239 232 239 239 239 239 232 239 162 99",
+    # rows 114-117: two crosses widened to two targets each
+    (115, 4): "99 161 239 239 162 99 99 161 239 239 162 99",
+    # rows 121-127: two groups of four joined by a link strip
+    (121, 3): "164",
+    (122, 3): "235",
+    (121, 11): "164",
+    (122, 11): "235",
+    (124, 3): "235 153 232 232 153 236 99 99 235 153 232 232 153 236",
+    (126, 3): "212 232 213 214 232 215 99 99 212 232 213 214 232 215",
+    # rows 152-157: two groups of four, five-row forms stacked, joined
+    # between their lower targets by 144
+    (152, 0): "164 165 232 172 172 232 166 167",
+    (153, 0): "224 225 62 154 154 62 226 227",
+    (154, 0): "235 99 153 99 99 153 99 236",
+    (155, 0): "240 241 153 99 99 153 242 243",
+    (156, 0): "149 150 62 144 144 62 149 150",
+    (157, 0): "212 213 232 172 172 232 214 215",
+    (152, 12): "164 165 232 172 172 232 166 167",
+    (153, 12): "224 225 62 154 154 62 226 227",
+    (154, 12): "235 99 153 99 99 153 99 236",
+    (155, 12): "240 241 153 99 99 153 242 243",
+    (156, 12): "149 150 62 144 144 62 149 150",
+    (157, 12): "212 213 232 172 172 232 214 215",
+    (158, 0): "99 99 99 204 207 207 207 207 175 206 206 206 206 206 206 206 205 99 99 99",
+    # rows 196-200: a split block widened to three targets
+    (197, 8): "164 165 233 232 233 232 233 166 167",
+    (198, 8): "149 150 62 159 62 159 62 149 150",
+    (199, 8): "240 241 232 234 232 234 232 242 243",
+    (200, 8): "212 213 158 157 158 157 158 214 215",
+    # rows 216-222: a tower of three widened cross rows, the lowest empty
+    (216, 11): "99 161 239 191 239 162 99",
+    (217, 11): "176 177 62 191 62 178 179",
+    (218, 11): "99 193 153 191 153 194 99",
+    (219, 11): "176 177 62 191 62 178 179",
+    (220, 11): "99 193 153 191 153 194 99",
+    (221, 11): "176 177 172 191 172 178 179",
+    (222, 11): "99 193 99 99 99 194 99",
+    # rows 234-238: two targets, one over the other
+    (234, 4): "164 165 233 166 167",
+    (235, 4): "224 144 62 144 227",
+    (236, 4): "235 161 233 162 236",
+    (237, 4): "240 241 62 242 243",
+    (238, 4): "212 213 232 214 215",
+    (239, 4): "99 99 99 99 99",
+    # rows 243-251: five like the five of a die, under a satellite's
+    # target-less top
+    (243, 4): "168 228 233 229 171",
+    (244, 2): "99 99 184 244 99 245 187 99 99",
+    (245, 2): "173 225 62 226 99 225 62 226 99",
+    (246, 2): "99 99 232 161 145 162 232 99 99",
+    (247, 2): "99 99 176 177 62 178 179 99 99",
+    (248, 2): "99 99 232 193 232 194 232 99 99",
+    (249, 2): "99 223 62 236 99 223 62 236 99",
+    (250, 2): "99 99 232 99 99 99 232 99 248",
+    # rows 253-257: two targets in a widened cross row
+    (254, 7): "161 239 191 239 162",
+    (255, 7): "177 62 191 62 178",
+    (256, 7): "193 232 159 232 194",
+    # rows 268-272: three targets side by side
+    (268, 0): "239 165 239 165 239 166 167",
+    (269, 0): "224 161 153 162 144 144 227 166 167",
+    (270, 0): "62 191 62 191 62 172 172 234 234",
+    (271, 0): "232 99 232 99 232 232 232 158 158",
+    (272, 0): "157 157 157 157 157 158 158",
+}
+
 # Finishing cells: wall joints and corners where walls meet, joints between
 # joined holders, and rare decoration on the compound ground.
 FINISH = {
-    (31, 6): 144, (31, 17): 155, (33, 4): 156, (35, 15): 160, (37, 15): 163, (39, 3): 144, (40, 15): 200,
-    (43, 13): 201, (44, 0): 144, (46, 0): 202, (48, 4): 144, (48, 9): 203, (50, 1): 216, (51, 4): 217,
+    (31, 6): 144, (31, 14): 144, (31, 17): 155, (33, 4): 156, (35, 15): 160, (37, 15): 163,
+    (43, 13): 201, (44, 0): 144, (46, 0): 202, (48, 9): 203, (50, 1): 216, (51, 4): 217, (51, 9): 200,
     (52, 7): 218, (53, 1): 117, (53, 18): 117, (54, 1): 118, (54, 18): 118, (86, 1): 117, (86, 18): 117,
     (87, 1): 118, (87, 18): 118, (88, 7): 147, (91, 12): 147, (93, 5): 219, (94, 12): 221, (94, 13): 147,
     (97, 7): 230, (98, 1): 117, (98, 18): 117, (99, 1): 118, (99, 18): 118, (106, 1): 117, (106, 18): 117,
@@ -432,6 +487,10 @@ def describe(s):
     s.check(continues_stage_15)
     s.check(every_ring_centre)
     s.check(rare_decoration)
+    s.check(single_crosses)
+    s.check(split_blocks)
+    s.check(satellite_blocks)
+    s.check(far_wall)
     s.figures(
         counts={46: 10, 52: 4, 62: 100},
         scoring=110, target_cells=114,
@@ -487,3 +546,71 @@ def rare_decoration(grid):
     cells = sum(row.count(k) for row in grid for k in DECORATION)
     used = sum(1 for k in DECORATION if any(k in row for row in grid))
     return [] if (cells, used) == (43, 23) else ["rare decoration: %d cells of %d codes" % (cells, used)]
+
+
+def holder_failures(grid, name, row, column, rows):
+    """The holder's rows of codes, centred on its target cell's column and
+    starting one row above it; None marks a cell the holder leaves open, and
+    cells past the grid's edge are cut off."""
+    failures = []
+    for i, codes in enumerate(rows):
+        r = row - 1 + i
+        half = len(codes) // 2
+        for j, k in enumerate(codes):
+            c = column - half + j
+            if k is not None and 0 <= c < COLS and grid[r][c] != k:
+                failures.append("%s at (%d, %d): (%d, %d) holds %d, want %d" % (name, row, column, r, c, grid[r][c], k))
+    return failures
+
+
+SINGLE_CROSSES = [(131, 11), (132, 3), (136, 7), (139, 15), (200, 5), (204, 17), (239, 1), (239, 11), (281, 2), (281, 17)]
+
+
+def single_crosses(grid):
+    """Each single cross whole around its heavy target: 161 233 162 above
+    (145 in the middle on row 281), 176 177 T 178 179, 193 99 194 below."""
+    failures = []
+    for r, c in SINGLE_CROSSES:
+        top = 145 if r == 281 else 233
+        failures += holder_failures(grid, "cross", r, c, [(161, top, 162), (176, 177, 62, 178, 179), (193, 99, 194)])
+    return failures
+
+
+SPLIT_BLOCKS = [(95, 2, 62), (95, 16, 62), (175, 4, 62), (180, 4, 99), (185, 4, 62)]
+FIVE_ROW_BLOCKS = [(89, 2), (89, 16)]
+
+
+def split_blocks(grid):
+    """Each split block whole: 164 165 233 166 167 / 180 181 T 182 183 /
+    196 197 m 198 199 / 212 213 n 214 215, m and n 157, 158 or 146, 99 (the
+    empty one holds 99 in place of its target); the five-row form around
+    the two at row 89, whose link strip leaves its bottom row."""
+    failures = []
+    for r, c, t in SPLIT_BLOCKS:
+        failures += holder_failures(grid, "split block", r, c, [(164, 165, 233, 166, 167), (180, 181, t, 182, 183),
+                                                             (196, 197, None, 198, 199), (212, 213, None, 214, 215)])
+        if (grid[r + 1][c], grid[r + 2][c]) not in ((157, 158), (146, 99)):
+            failures.append("split block at (%d, %d): %d over %d below its target" % (r, c, grid[r + 1][c], grid[r + 2][c]))
+    for r, c in FIVE_ROW_BLOCKS:
+        failures += holder_failures(grid, "five-row block", r, c, [(164, 165, 233, 166, 167), (224, 225, 62, 226, 227),
+                                                                (235, 99, 153, 99, 236), (240, 241, 234, 242, 243),
+                                                                (212, 213, None, 214, 215)])
+    return failures
+
+
+SATELLITES = [(41, 2), (44, 17), (46, 5), (49, 14)]
+
+
+def satellite_blocks(grid):
+    """Each satellite block whole: 168 228 233 229 171 / 184 244 T 245 187 /
+    172 232 146 232 172 / 239 99 99 99 239."""
+    failures = []
+    for r, c in SATELLITES:
+        failures += holder_failures(grid, "satellite", r, c, [(168, 228, 233, 229, 171), (184, 244, 62, 245, 187),
+                                                           (172, 232, 146, 232, 172), (239, 99, 99, 99, 239)])
+    return failures
+
+
+def far_wall(grid):
+    """The wall under the boss arena runs straight across: 116 on row 30."""
+    return [] if grid[30] == [116] * COLS else ["row 30 is not 116 across"]
