@@ -69,12 +69,12 @@ def build():
     for r, sep in ((32, 175), (36, 191), (40, 223)):
         wide.c0 = 8
         wide(r, [62, sep, 62, sep, 62], top_t=None if r != 32 else 145, bot_t=None if r != 40 else 146)
+    # each cross row of the lattice under its cross's top corners and over
+    # its bottom ones
     for r in (33, 35, 37, 39):
         for c in (8, 10, 12): P(r, c, 153)
         for c in (9, 11): P(r, c, 154)
-        P(r, 7, 99); P(r, 13, 99)
-    for r in (32, 36, 40):
-        pass
+        P(r, 7, 161 if r in (35, 39) else 193); P(r, 13, 162 if r in (35, 39) else 194)
     # link rows 34 and 38
     for r in (34, 38):
         P(r, 7, 235); P(r, 13, 236)
@@ -84,6 +84,13 @@ def build():
     vline(2, 35, 39, 188); vline(17, 35, 42, 188)
     P(38, 5, 204); P(38, 6, 190); P(38, 14, 205)
     vline(5, 39, 44, 189); vline(14, 39, 47, 189)
+    # The strip that leaves link row 38 at column 14 runs straight down to
+    # the top of the satellite (49, 14), centred on the same column; cross
+    # row 40 reaches column 14 with its right arm, and a jog round it would
+    # take turning pieces (204, 205) the stage has none of to spare. So
+    # (40, 14) holds the strip, 189, and the arm's end, 179, stands beyond
+    # it at (40, 15).
+    P(40, 15, 179)
     satellite(41, 2); satellite(44, 17); satellite(46, 5); satellite(49, 14)
     # wall between the compound and the ring field
     hline(53, 0, 19, 115); hline(54, 0, 19, 116)
@@ -108,9 +115,10 @@ def build():
     fill(108, 0, 119, 2, 255); fill(108, 17, 119, 19, 255)
     vline(0, 108, 119, 101); vline(19, 108, 119, 101)
     vline(3, 108, 119, 132); vline(16, 108, 119, 131)
-    wide.c0 = 6; wide(110, [62, 149, 207, 62, 62, 207, 150, 62], top_s=233, bot_s=99)
+    wide.c0 = 6; wide(110, [62, 149, 207, 62, 62, 207, 150, 62], top_t=239, top_s=239, bot_s=99)
+    P(109, 7, 232); P(109, 12, 232)
     for c0 in (6, 12):
-        wide.c0 = c0; wide(116, [62, 62])
+        wide.c0 = c0; wide(116, [62, 62], top_t=239)
     hline(119, 0, 19, 116)
     # compound 120-141 between walls
     vline(0, 120, 141, 131); vline(19, 120, 141, 132)
@@ -121,9 +129,11 @@ def build():
         # the group of four: two side by side over two apart
         for c, k in zip(range(a - 1, d + 2), (224, 225, 62, 62, 226, 227)): P(123, c, k)
         P(123, b, 62); P(123, c2, 62)
-        for c, k in zip(range(a - 1, d + 2), (235, 153, 146, 146, 153, 236)): P(124, c, k)
+        for c, k in zip(range(a - 1, d + 2), (235, 153, 232, 232, 153, 236)): P(124, c, k)
         for c, k in zip(range(a - 1, d + 2), (240, 62, 241, 242, 62, 243)): P(125, c, k)
-        for c, k in zip(range(a - 1, d + 2), (212, 146, 213, 214, 146, 215)): P(126, c, k)
+        for c, k in zip(range(a - 1, d + 2), (212, 232, 213, 214, 232, 215)): P(126, c, k)
+        # the group's left side runs up beside the five-block
+        P(121, a - 1, 164); P(122, a - 1, 235)
     # groups occupy cols 3-8 and 11-16; link strip between them on row 127
     P(127, 4, 204); hline(127, 5, 13, 190); P(127, 14, 205)
     cross(131, 11); cross(132, 3); cross(136, 7); cross(139, 15)
@@ -139,17 +149,8 @@ def build():
     for cs in ((1, 2, 3, 4), (15, 16, 17, 18)):
         for c, k in zip(cs, (168, 169, 170, 171)): P(150, c, k)
         for c, k in zip(cs, (184, 185, 186, 187)): P(151, c, k)
-    for cs in ((2, 5), (14, 17)):
-        a, b = cs
-        for r in (153, 156):
-            P(r, a, 62); P(r, b, 62)
-        for c, k in zip(range(a - 2, b + 3), (164, 165, 233, 165, 166, 233, 166, 167)): P(152, c, k)
-        for c, k in zip(range(a - 2, b + 3), (224, 225, 62, 154, 154, 62, 226, 227)): P(153, c, k)
-        for c, k in zip(range(a - 2, b + 3), (235, 99, 153, 99, 99, 153, 99, 236)): P(154, c, k)
-        for c, k in zip(range(a - 2, b + 3), (240, 241, 153, 99, 99, 153, 242, 243)): P(155, c, k)
-        for c, k in zip(range(a - 2, b + 3), (180, 181, 62, 154, 154, 62, 182, 183)): P(156, c, k)
-        for c, k in zip(range(a - 2, b + 3), (212, 213, 146, 213, 214, 146, 214, 215)): P(157, c, k)
-    P(158, 3, 204); hline(158, 4, 15, 206); P(158, 16, 205)
+    # the two groups of four at rows 152-157 are in BLOCKS
+    P(158, 3, 204); hline(158, 4, 7, 207); P(158, 8, 175); hline(158, 9, 15, 206); P(158, 16, 205)
     hline(160, 0, 19, 115)
     # yard 161-170
     yard(161, 0, 170, 19, lines_r=(161, 170), lines_c=(0, 4, 9, 10, 14, 19))
@@ -165,10 +166,7 @@ def build():
     yard(191, 0, 206, 19, lines_r=(191, 206), lines_c=(0, 19))
     fill(195, 7, 202, 17, 99)
     hline(194, 7, 17, 116); hline(203, 7, 17, 115)
-    for c, k in zip(range(8, 17), (164, 165, 233, 165, 233, 166, 233, 166, 167)): P(197, c, k)
-    for c, k in zip(range(8, 17), (180, 181, 62, 159, 62, 159, 62, 182, 183)): P(198, c, k)
-    for c, k in zip(range(8, 17), (196, 197, 146, 99, 146, 99, 146, 198, 199)): P(199, c, k)
-    for c, k in zip(range(8, 17), (212, 213, 99, 213, 99, 214, 99, 214, 215)): P(200, c, k)
+    # the block of three at rows 197-200 is in BLOCKS
     cross(200, 5); cross(204, 17)
     # 207-223: yard, two pockets, compound cols 10-18 with the tower
     yard(207, 0, 223, 19, lines_r=(207,), lines_c=(0, 4, 19))
@@ -176,11 +174,13 @@ def build():
     fill(208, 10, 223, 18, 99)
     vline(9, 208, 223, 132); vline(19, 208, 223, 131)
     hline(207, 9, 19, 116)
+    # the tower: three cross rows one over another, the rows between them
+    # shared by the bottom corners of one and the top of the next
     for r, t in ((217, 62), (219, 62), (221, 172)):
         wide.c0 = 13; wide(r, [t, 191, t], top_t=None, bot_t=None)
-    for c, k in zip(range(12, 17), (161, 145, 159, 145, 162)): P(216, c, k)
+    for c, k in zip(range(12, 17), (161, 239, 191, 239, 162)): P(216, c, k)
     for r in (218, 220):
-        for c, k in zip(range(12, 17), (193, 153, 159, 153, 194)): P(r, c, k)
+        for c, k in zip(range(12, 17), (193, 153, 191, 153, 194)): P(r, c, k)
     for c, k in zip(range(12, 17), (193, 99, 99, 99, 194)): P(222, c, k)
     for c, k in zip(range(12, 16), (168, 169, 170, 171)): P(213, c, k)
     for c, k in zip(range(12, 16), (184, 185, 186, 187)): P(214, c, k)
@@ -190,32 +190,21 @@ def build():
     # 233-258: compound cols 0-12, wall and yard strip cols 13-19 (on to row 272)
     vline(13, 233, 272, 131); yard(233, 14, 272, 19, lines_c=(16,), lines_r=())
     hline(233, 0, 12, 116)
-    split4(235, 6, mn=(146, 99)); split4(237, 6, mn=(146, 99))
-    P(234, 6, 233); P(236, 6, 146); P(237, 6, 62)
+    # the block of two at rows 234-238 is in BLOCKS
     cross(239, 1); cross(239, 11)
     hline(241, 0, 12, 115); hline(242, 0, 12, 116)
-    # five of a die, rows 243-251
-    for (r, c) in ((245, 4), (245, 8), (249, 4), (249, 8)):
-        P(r - 1, c, 233); P(r, c, 62); P(r + 1, c, 146)
-        P(r, c - 1, 225); P(r, c + 1, 226)
-    wide.c0 = 6; wide(247, [62], top_t=233, bot_t=146)
-    P(243, 4, 228); P(243, 5, 233); P(243, 6, 233); P(243, 7, 233); P(243, 8, 229)
-    for c, k in zip(range(4, 9), (244, 99, 99, 99, 245)): P(244, c, k)
+    # the five of a die at rows 243-250 is in BLOCKS
     # pocket below beside a small walled compound (253-257)
     fill(252, 0, 258, 5, 255)
     hline(252, 6, 12, 116); vline(6, 253, 257, 132); hline(258, 6, 12, 115)
-    wide.c0 = 8; wide(255, [62, 159, 62])
+    wide.c0 = 8; wide(255, [62, 191, 62], top_t=239, top_s=191, bot_t=232)
     P(254, 14, 100); P(256, 14, 105)
     hline(251, 0, 12, 115)
     # yard 259-272
     yard(259, 0, 272, 12, lines_r=(259,), lines_c=(0, 12))
     ring(262, 10, 52)
     fill(267, 0, 273, 6, 99)
-    for c, k in zip(range(0, 7), (233, 165, 233, 165, 233, 166, 167)): P(268, c, k)
-    for c, k in zip(range(0, 7), (225, 153, 225, 153, 225, 226, 227)): P(269, c, k)
-    for c, k in zip(range(0, 7), (62, 159, 62, 159, 62, 182, 183)): P(270, c, k)
-    for c, k in zip(range(0, 7), (146, 99, 146, 99, 146, 198, 199)): P(271, c, k)
-    for c, k in zip(range(0, 7), (213, 213, 213, 213, 213, 214, 215)): P(272, c, k)
+    # the block of three at rows 268-272 is in BLOCKS
     # start: 273-284
     fill(273, 0, 283, 19, 99)
     fill(273, 0, 277, 5, 255); fill(273, 14, 277, 19, 255)
@@ -239,8 +228,7 @@ def build():
 
 
 def links(g):
-    """Link strips down the yards' middle aisles and across the lower yard,
-    and the joints between holders in their finished codes."""
+    """Link strips down the yards' middle aisles and across the lower yard."""
     for top in (60, 64, 68, 72, 76):
         for r in range(top, top + 3):
             g[r][9] = g[r][10] = 189
@@ -355,86 +343,64 @@ CORNERS = {
           (53, 0), (141, 0), (141, 19), (53, 19)],
 }
 
-# The widened cross rows and the wider blocks, cell for cell. Their form is
-# open beyond the pieces every holder shares, so the joints and block cells
-# that the single holders leave over stand here, between their targets.
+# The wider blocks, cell for cell: split-block pieces around more targets.
+# Their form beyond the pieces every holder shares is open, so the joints
+# and block cells that the single holders leave over stand here, between
+# and beside their targets. Two of them stand here for a reason of count:
+# - The tower's three cross rows share rows 218 and 220, so two of the 22
+#   crosses have no top corners of their own; their 161 and 162 stand over
+#   targets here instead, on rows 236 and 269.
+# - The yards as laid hold 791 cells of floor, six more than the stage's
+#   785; the block of rows 268-272 steps out into its yard by those six
+#   cells (rows 269-271, columns 7 and 8).
 BLOCKS = {
-    # rows 31-41: the lattice's three widened cross rows, each under its
-    # cross's top corners and over its bottom ones; the right arm of row
-    # 40 ends beyond the link strip that crosses it
-    (33, 7): "193 153 154 153 154 153 194",
-    (35, 7): "161 153 154 153 154 153 162",
-    (37, 7): "193 153 154 153 154 153 194",
-    (39, 7): "161 153 154 153 154 153 162",
-    (40, 15): "179",
-    # rows 108-111: four targets in a widened cross row, the separators
-    # joined above by 232 and 239
-    (109, 4): "99 161 239 232 239 239 239 239 232 239 162 99",
-    # rows 114-117: two crosses widened to two targets each
-    (115, 4): "99 161 239 239 162 99 99 161 239 239 162 99",
-    # rows 121-127: two groups of four joined by a link strip
-    (121, 3): "164",
-    (122, 3): "235",
-    (121, 11): "164",
-    (122, 11): "235",
-    (124, 3): "235 153 232 232 153 236 99 99 235 153 232 232 153 236",
-    (126, 3): "212 232 213 214 232 215 99 99 212 232 213 214 232 215",
-    # rows 152-157: two groups of four, five-row forms stacked, joined
-    # between their lower targets by 144
+    # rows 152-157: two groups of four, each two five-row forms side by
+    # side, joined by plates between the targets; the link strip of row 158
+    # leaves each group downward through a 234
     (152, 0): "164 165 232 172 172 232 166 167",
     (153, 0): "224 225 62 154 154 62 226 227",
     (154, 0): "235 99 153 99 99 153 99 236",
     (155, 0): "240 241 153 99 99 153 242 243",
     (156, 0): "149 150 62 144 144 62 149 150",
-    (157, 0): "212 213 232 172 172 232 214 215",
+    (157, 0): "212 213 232 234 172 232 214 215",
     (152, 12): "164 165 232 172 172 232 166 167",
     (153, 12): "224 225 62 154 154 62 226 227",
     (154, 12): "235 99 153 99 99 153 99 236",
     (155, 12): "240 241 153 99 99 153 242 243",
     (156, 12): "149 150 62 144 144 62 149 150",
-    (157, 12): "212 213 232 172 172 232 214 215",
-    (158, 0): "99 99 99 204 207 207 207 207 175 206 206 206 206 206 206 206 205 99 99 99",
-    # rows 196-200: a split block widened to three targets
+    (157, 12): "212 213 232 172 234 232 214 215",
+    # rows 197-200: a split block widened to three targets, 233 over each
     (197, 8): "164 165 233 232 233 232 233 166 167",
     (198, 8): "149 150 62 159 62 159 62 149 150",
     (199, 8): "240 241 232 234 232 234 232 242 243",
     (200, 8): "212 213 158 157 158 157 158 214 215",
-    # rows 216-222: a tower of three widened cross rows, the lowest empty
-    (216, 11): "99 161 239 191 239 162 99",
-    (217, 11): "176 177 62 191 62 178 179",
-    (218, 11): "99 193 153 191 153 194 99",
-    (219, 11): "176 177 62 191 62 178 179",
-    (220, 11): "99 193 153 191 153 194 99",
-    (221, 11): "176 177 172 191 172 178 179",
-    (222, 11): "99 193 99 99 99 194 99",
-    # rows 234-238: two targets, one over the other
+    # rows 234-238: two targets one over the other, the lower under a
+    # cross's top
     (234, 4): "164 165 233 166 167",
     (235, 4): "224 144 62 144 227",
     (236, 4): "235 161 233 162 236",
     (237, 4): "240 241 62 242 243",
     (238, 4): "212 213 232 214 215",
-    (239, 4): "99 99 99 99 99",
-    # rows 243-251: five like the five of a die, under a satellite's
-    # target-less top
+    # rows 243-250: five like the five of a die under a satellite's
+    # target-less top, a cross in the middle
     (243, 4): "168 228 233 229 171",
-    (244, 2): "99 99 184 244 99 245 187 99 99",
-    (245, 2): "173 225 62 226 99 225 62 226 99",
-    (246, 2): "99 99 232 161 145 162 232 99 99",
-    (247, 2): "99 99 176 177 62 178 179 99 99",
-    (248, 2): "99 99 232 193 232 194 232 99 99",
-    (249, 2): "99 223 62 236 99 223 62 236 99",
-    (250, 2): "99 99 232 99 99 99 232 99 248",
-    # rows 253-257: two targets in a widened cross row
-    (254, 7): "161 239 191 239 162",
-    (255, 7): "177 62 191 62 178",
-    (256, 7): "193 232 159 232 194",
-    # rows 268-272: three targets side by side
+    (244, 4): "184 244 99 245 187",
+    (245, 3): "225 62 226 99 225 62 226",
+    (246, 4): "232 161 145 162 232",
+    (247, 4): "176 177 62 178 179",
+    (248, 4): "232 193 232 194 232",
+    (249, 3): "223 62 236 99 223 62 236",
+    (250, 4): "232 99 99 99 232",
+    # rows 268-272: three targets side by side, the block cut by the grid's
+    # edge on the left, its right side stepping out into the yard beside
+    # the middle rows
     (268, 0): "239 165 239 165 239 166 167",
     (269, 0): "224 161 153 162 144 144 227 166 167",
-    (270, 0): "62 191 62 191 62 172 172 234 234",
+    (270, 0): "62 191 62 191 62 172 172 172 172",
     (271, 0): "232 99 232 99 232 232 232 158 158",
     (272, 0): "157 157 157 157 157 158 158",
 }
+
 
 # Finishing cells: wall joints and corners where walls meet, joints between
 # joined holders, and rare decoration on the compound ground.
