@@ -69,12 +69,12 @@ def build():
     for r, sep in ((32, 175), (36, 191), (40, 223)):
         wide.c0 = 8
         wide(r, [62, sep, 62, sep, 62], top_t=None if r != 32 else 145, bot_t=None if r != 40 else 146)
+    # each cross row of the lattice under its cross's top corners and over
+    # its bottom ones
     for r in (33, 35, 37, 39):
         for c in (8, 10, 12): P(r, c, 153)
         for c in (9, 11): P(r, c, 154)
-        P(r, 7, 99); P(r, 13, 99)
-    for r in (32, 36, 40):
-        pass
+        P(r, 7, 161 if r in (35, 39) else 193); P(r, 13, 162 if r in (35, 39) else 194)
     # link rows 34 and 38
     for r in (34, 38):
         P(r, 7, 235); P(r, 13, 236)
@@ -84,6 +84,13 @@ def build():
     vline(2, 35, 39, 188); vline(17, 35, 42, 188)
     P(38, 5, 204); P(38, 6, 190); P(38, 14, 205)
     vline(5, 39, 44, 189); vline(14, 39, 47, 189)
+    # The strip that leaves link row 38 at column 14 runs straight down to
+    # the top of the satellite (49, 14), centred on the same column; cross
+    # row 40 reaches column 14 with its right arm, and a jog round it would
+    # take turning pieces (204, 205) the stage has none of to spare. So
+    # (40, 14) holds the strip, 189, and the arm's end, 179, stands beyond
+    # it at (40, 15).
+    P(40, 15, 179)
     satellite(41, 2); satellite(44, 17); satellite(46, 5); satellite(49, 14)
     # wall between the compound and the ring field
     hline(53, 0, 19, 115); hline(54, 0, 19, 116)
@@ -108,9 +115,10 @@ def build():
     fill(108, 0, 119, 2, 255); fill(108, 17, 119, 19, 255)
     vline(0, 108, 119, 101); vline(19, 108, 119, 101)
     vline(3, 108, 119, 132); vline(16, 108, 119, 131)
-    wide.c0 = 6; wide(110, [62, 149, 207, 62, 62, 207, 150, 62], top_s=233, bot_s=99)
+    wide.c0 = 6; wide(110, [62, 149, 207, 62, 62, 207, 150, 62], top_t=239, top_s=239, bot_s=99)
+    P(109, 7, 232); P(109, 12, 232)
     for c0 in (6, 12):
-        wide.c0 = c0; wide(116, [62, 62])
+        wide.c0 = c0; wide(116, [62, 62], top_t=239)
     hline(119, 0, 19, 116)
     # compound 120-141 between walls
     vline(0, 120, 141, 131); vline(19, 120, 141, 132)
@@ -121,9 +129,11 @@ def build():
         # the group of four: two side by side over two apart
         for c, k in zip(range(a - 1, d + 2), (224, 225, 62, 62, 226, 227)): P(123, c, k)
         P(123, b, 62); P(123, c2, 62)
-        for c, k in zip(range(a - 1, d + 2), (235, 153, 146, 146, 153, 236)): P(124, c, k)
+        for c, k in zip(range(a - 1, d + 2), (235, 153, 232, 232, 153, 236)): P(124, c, k)
         for c, k in zip(range(a - 1, d + 2), (240, 62, 241, 242, 62, 243)): P(125, c, k)
-        for c, k in zip(range(a - 1, d + 2), (212, 146, 213, 214, 146, 215)): P(126, c, k)
+        for c, k in zip(range(a - 1, d + 2), (212, 232, 213, 214, 232, 215)): P(126, c, k)
+        # the group's left side runs up beside the five-block
+        P(121, a - 1, 164); P(122, a - 1, 235)
     # groups occupy cols 3-8 and 11-16; link strip between them on row 127
     P(127, 4, 204); hline(127, 5, 13, 190); P(127, 14, 205)
     cross(131, 11); cross(132, 3); cross(136, 7); cross(139, 15)
@@ -139,17 +149,8 @@ def build():
     for cs in ((1, 2, 3, 4), (15, 16, 17, 18)):
         for c, k in zip(cs, (168, 169, 170, 171)): P(150, c, k)
         for c, k in zip(cs, (184, 185, 186, 187)): P(151, c, k)
-    for cs in ((2, 5), (14, 17)):
-        a, b = cs
-        for r in (153, 156):
-            P(r, a, 62); P(r, b, 62)
-        for c, k in zip(range(a - 2, b + 3), (164, 165, 233, 165, 166, 233, 166, 167)): P(152, c, k)
-        for c, k in zip(range(a - 2, b + 3), (224, 225, 62, 154, 154, 62, 226, 227)): P(153, c, k)
-        for c, k in zip(range(a - 2, b + 3), (235, 99, 153, 99, 99, 153, 99, 236)): P(154, c, k)
-        for c, k in zip(range(a - 2, b + 3), (240, 241, 153, 99, 99, 153, 242, 243)): P(155, c, k)
-        for c, k in zip(range(a - 2, b + 3), (180, 181, 62, 154, 154, 62, 182, 183)): P(156, c, k)
-        for c, k in zip(range(a - 2, b + 3), (212, 213, 146, 213, 214, 146, 214, 215)): P(157, c, k)
-    P(158, 3, 204); hline(158, 4, 15, 206); P(158, 16, 205)
+    # the two groups of four at rows 152-157 are in BLOCKS
+    P(158, 3, 204); hline(158, 4, 7, 207); P(158, 8, 175); hline(158, 9, 15, 206); P(158, 16, 205)
     hline(160, 0, 19, 115)
     # yard 161-170
     yard(161, 0, 170, 19, lines_r=(161, 170), lines_c=(0, 4, 9, 10, 14, 19))
@@ -157,7 +158,7 @@ def build():
     # 171-190: compound cols 0-7 behind a wall, yard cols 10-19 with the long ring
     vline(8, 171, 190, 131); vline(9, 171, 190, 132)
     hline(171, 0, 7, 116)
-    split4(175, 4); split4(180, 4, t=99, mn=(99, 99)); split4(185, 4)
+    split4(175, 4); split4(180, 4, t=99); split4(185, 4)
     yard(171, 10, 190, 19, lines_c=(10,), lines_r=())
     hline(171, 14, 19, 97); P(171, 14, 96); vline(14, 172, 189, 112); hline(190, 14, 19, 129); P(190, 14, 128)
     for r, t in ((174, 46), (178, 62), (183, 64), (187, 62)): ring(r, 17, t)
@@ -165,10 +166,7 @@ def build():
     yard(191, 0, 206, 19, lines_r=(191, 206), lines_c=(0, 19))
     fill(195, 7, 202, 17, 99)
     hline(194, 7, 17, 116); hline(203, 7, 17, 115)
-    for c, k in zip(range(8, 17), (164, 165, 233, 165, 233, 166, 233, 166, 167)): P(197, c, k)
-    for c, k in zip(range(8, 17), (180, 181, 62, 159, 62, 159, 62, 182, 183)): P(198, c, k)
-    for c, k in zip(range(8, 17), (196, 197, 146, 99, 146, 99, 146, 198, 199)): P(199, c, k)
-    for c, k in zip(range(8, 17), (212, 213, 99, 213, 99, 214, 99, 214, 215)): P(200, c, k)
+    # the block of three at rows 197-200 is in BLOCKS
     cross(200, 5); cross(204, 17)
     # 207-223: yard, two pockets, compound cols 10-18 with the tower
     yard(207, 0, 223, 19, lines_r=(207,), lines_c=(0, 4, 19))
@@ -176,11 +174,13 @@ def build():
     fill(208, 10, 223, 18, 99)
     vline(9, 208, 223, 132); vline(19, 208, 223, 131)
     hline(207, 9, 19, 116)
+    # the tower: three cross rows one over another, the rows between them
+    # shared by the bottom corners of one and the top of the next
     for r, t in ((217, 62), (219, 62), (221, 172)):
         wide.c0 = 13; wide(r, [t, 191, t], top_t=None, bot_t=None)
-    for c, k in zip(range(12, 17), (161, 145, 159, 145, 162)): P(216, c, k)
+    for c, k in zip(range(12, 17), (161, 239, 191, 239, 162)): P(216, c, k)
     for r in (218, 220):
-        for c, k in zip(range(12, 17), (193, 153, 159, 153, 194)): P(r, c, k)
+        for c, k in zip(range(12, 17), (193, 153, 191, 153, 194)): P(r, c, k)
     for c, k in zip(range(12, 17), (193, 99, 99, 99, 194)): P(222, c, k)
     for c, k in zip(range(12, 16), (168, 169, 170, 171)): P(213, c, k)
     for c, k in zip(range(12, 16), (184, 185, 186, 187)): P(214, c, k)
@@ -190,32 +190,21 @@ def build():
     # 233-258: compound cols 0-12, wall and yard strip cols 13-19 (on to row 272)
     vline(13, 233, 272, 131); yard(233, 14, 272, 19, lines_c=(16,), lines_r=())
     hline(233, 0, 12, 116)
-    split4(235, 6, mn=(146, 99)); split4(237, 6, mn=(146, 99))
-    P(234, 6, 233); P(236, 6, 146); P(237, 6, 62)
+    # the block of two at rows 234-238 is in BLOCKS
     cross(239, 1); cross(239, 11)
     hline(241, 0, 12, 115); hline(242, 0, 12, 116)
-    # five of a die, rows 243-251
-    for (r, c) in ((245, 4), (245, 8), (249, 4), (249, 8)):
-        P(r - 1, c, 233); P(r, c, 62); P(r + 1, c, 146)
-        P(r, c - 1, 225); P(r, c + 1, 226)
-    wide.c0 = 6; wide(247, [62], top_t=233, bot_t=146)
-    P(243, 4, 228); P(243, 5, 233); P(243, 6, 233); P(243, 7, 233); P(243, 8, 229)
-    for c, k in zip(range(4, 9), (244, 99, 99, 99, 245)): P(244, c, k)
+    # the five of a die at rows 243-250 is in BLOCKS
     # pocket below beside a small walled compound (253-257)
     fill(252, 0, 258, 5, 255)
     hline(252, 6, 12, 116); vline(6, 253, 257, 132); hline(258, 6, 12, 115)
-    wide.c0 = 8; wide(255, [62, 159, 62])
+    wide.c0 = 8; wide(255, [62, 191, 62], top_t=239, top_s=191, bot_t=232)
     P(254, 14, 100); P(256, 14, 105)
     hline(251, 0, 12, 115)
     # yard 259-272
     yard(259, 0, 272, 12, lines_r=(259,), lines_c=(0, 12))
     ring(262, 10, 52)
     fill(267, 0, 273, 6, 99)
-    for c, k in zip(range(0, 7), (233, 165, 233, 165, 233, 166, 167)): P(268, c, k)
-    for c, k in zip(range(0, 7), (225, 153, 225, 153, 225, 226, 227)): P(269, c, k)
-    for c, k in zip(range(0, 7), (62, 159, 62, 159, 62, 182, 183)): P(270, c, k)
-    for c, k in zip(range(0, 7), (146, 99, 146, 99, 146, 198, 199)): P(271, c, k)
-    for c, k in zip(range(0, 7), (213, 213, 213, 213, 213, 214, 215)): P(272, c, k)
+    # the block of three at rows 268-272 is in BLOCKS
     # start: 273-284
     fill(273, 0, 283, 19, 99)
     fill(273, 0, 277, 5, 255); fill(273, 14, 277, 19, 255)
@@ -229,6 +218,9 @@ def build():
     P(284, 7, 105); P(284, 12, 105)
     walls(g)
     links(g)
+    for (r, c), codes in BLOCKS.items():
+        for i, k in enumerate(codes.split()):
+            P(r, c + i, int(k))
     for (r, c), k in FINISH.items():
         P(r, c, k)
     fill(285, 0, 299, 19, 255)
@@ -236,8 +228,7 @@ def build():
 
 
 def links(g):
-    """Link strips down the yards' middle aisles and across the lower yard,
-    and the joints between holders in their finished codes."""
+    """Link strips down the yards' middle aisles and across the lower yard."""
     for top in (60, 64, 68, 72, 76):
         for r in range(top, top + 3):
             g[r][9] = g[r][10] = 189
@@ -251,35 +242,6 @@ def links(g):
     g[205][1], g[205][6] = 204, 205
     for c in range(2, 6):
         g[205][c] = 190
-    def satellite_middle(r, c):
-        return 0 < c < 19 and g[r][c - 1] in (228, 232) and g[r][c + 1] in (229, 232)
-    def recode(old, new, n, rows=range(ROWS - 1, -1, -1)):
-        for r in rows:
-            for c in range(COLS):
-                if n and g[r][c] == old and r not in TELL and not satellite_middle(r, c):
-                    g[r][c] = new
-                    n -= 1
-    recode(146, 232, 27)
-    recode(233, 232, 11)
-    recode(233, 239, 4)
-    recode(145, 239, 11)
-    for old, new, n in SWAPS:
-        recode(old, new, n)
-    for new, n in ((172, 10), (144, 7)):
-        recode(99, new, n, rows=range(42, 53))
-    for new, n in LEFT_64:
-        recode(64, new, n, rows=(84, 85))
-
-
-# Holder cells that take the sheet's other forms of the same piece (the
-# lower rows of split blocks, separators, link-strip ends, joints).
-SWAPS = [(180, 240, 2), (180, 149, 3), (181, 241, 2), (181, 150, 3), (182, 242, 2), (182, 149, 3),
-         (182, 171, 1), (183, 243, 2), (183, 150, 3), (183, 187, 1), (196, 224, 2), (197, 227, 1),
-         (197, 164, 1), (198, 161, 3), (199, 162, 3), (213, 157, 8), (214, 158, 4), (215, 158, 1),
-         (159, 191, 7), (206, 207, 4), (206, 175, 1), (225, 235, 3), (225, 223, 2), (226, 236, 3),
-         (165, 161, 1), (165, 162, 1), (165, 194, 2), (166, 193, 2), (166, 168, 1), (154, 184, 1),
-         (154, 179, 1), (154, 234, 2), (153, 234, 1)]
-LEFT_64 = [(234, 1), (158, 3), (239, 2)]
 
 
 def walls(g):
@@ -371,9 +333,9 @@ def walls(g):
 CORNERS = {
     119: [(119, 1)],
     120: [(119, 18), (149, 19)],
-    121: [(30, 0), (54, 0), (87, 0), (99, 0), (107, 0), (149, 0), (171, 0), (278, 0)],
+    121: [(54, 0), (207, 0), (87, 0), (99, 0), (107, 0), (149, 0), (171, 0), (278, 0)],
     122: [(107, 16), (207, 19), (194, 17), (278, 13), (171, 9), (191, 9), (223, 19), (118, 16), (170, 9),
-          (190, 9), (30, 19)],
+          (190, 9), (54, 19)],
     135: [(141, 1), (251, 0), (241, 0)],
     136: [(141, 18), (251, 12), (241, 12), (232, 19), (258, 12)],
     137: [(107, 3), (207, 9), (194, 7), (278, 6), (242, 13), (252, 13), (259, 13), (171, 8), (191, 8)],
@@ -381,11 +343,70 @@ CORNERS = {
           (53, 0), (141, 0), (141, 19), (53, 19)],
 }
 
+# The wider blocks, cell for cell: split-block pieces around more targets.
+# Their form beyond the pieces every holder shares is open, so the joints
+# and block cells that the single holders leave over stand here, between
+# and beside their targets. Two of them stand here for a reason of count:
+# - The tower's three cross rows share rows 218 and 220, so two of the 22
+#   crosses have no top corners of their own; their 161 and 162 stand over
+#   targets here instead, on rows 236 and 269.
+# - The yards as laid hold 791 cells of floor, six more than the stage's
+#   785; the block of rows 268-272 steps out into its yard by those six
+#   cells (rows 269-271, columns 7 and 8).
+BLOCKS = {
+    # rows 152-157: two groups of four, each two five-row forms side by
+    # side, joined by plates between the targets; the link strip of row 158
+    # leaves each group downward through a 234
+    (152, 0): "164 165 232 172 172 232 166 167",
+    (153, 0): "224 225 62 154 154 62 226 227",
+    (154, 0): "235 99 153 99 99 153 99 236",
+    (155, 0): "240 241 153 99 99 153 242 243",
+    (156, 0): "149 150 62 144 144 62 149 150",
+    (157, 0): "212 213 232 234 172 232 214 215",
+    (152, 12): "164 165 232 172 172 232 166 167",
+    (153, 12): "224 225 62 154 154 62 226 227",
+    (154, 12): "235 99 153 99 99 153 99 236",
+    (155, 12): "240 241 153 99 99 153 242 243",
+    (156, 12): "149 150 62 144 144 62 149 150",
+    (157, 12): "212 213 232 172 234 232 214 215",
+    # rows 197-200: a split block widened to three targets, 233 over each
+    (197, 8): "164 165 233 232 233 232 233 166 167",
+    (198, 8): "149 150 62 159 62 159 62 149 150",
+    (199, 8): "240 241 232 234 232 234 232 242 243",
+    (200, 8): "212 213 158 157 158 157 158 214 215",
+    # rows 234-238: two targets one over the other, the lower under a
+    # cross's top
+    (234, 4): "164 165 233 166 167",
+    (235, 4): "224 144 62 144 227",
+    (236, 4): "235 161 233 162 236",
+    (237, 4): "240 241 62 242 243",
+    (238, 4): "212 213 232 214 215",
+    # rows 243-250: five like the five of a die under a satellite's
+    # target-less top, a cross in the middle
+    (243, 4): "168 228 233 229 171",
+    (244, 4): "184 244 99 245 187",
+    (245, 3): "225 62 226 99 225 62 226",
+    (246, 4): "232 161 145 162 232",
+    (247, 4): "176 177 62 178 179",
+    (248, 4): "232 193 232 194 232",
+    (249, 3): "223 62 236 99 223 62 236",
+    (250, 4): "232 99 99 99 232",
+    # rows 268-272: three targets side by side, the block cut by the grid's
+    # edge on the left, its right side stepping out into the yard beside
+    # the middle rows
+    (268, 0): "239 165 239 165 239 166 167",
+    (269, 0): "224 161 153 162 144 144 227 166 167",
+    (270, 0): "62 191 62 191 62 172 172 172 172",
+    (271, 0): "232 99 232 99 232 232 232 158 158",
+    (272, 0): "157 157 157 157 157 158 158",
+}
+
+
 # Finishing cells: wall joints and corners where walls meet, joints between
 # joined holders, and rare decoration on the compound ground.
 FINISH = {
-    (31, 6): 144, (31, 17): 155, (33, 4): 156, (35, 15): 160, (37, 15): 163, (39, 3): 144, (40, 15): 200,
-    (43, 13): 201, (44, 0): 144, (46, 0): 202, (48, 4): 144, (48, 9): 203, (50, 1): 216, (51, 4): 217,
+    (31, 6): 144, (31, 14): 144, (31, 17): 155, (33, 4): 156, (35, 15): 160, (37, 15): 163,
+    (43, 13): 201, (44, 0): 144, (46, 0): 202, (48, 9): 203, (50, 1): 216, (51, 4): 217, (51, 9): 200,
     (52, 7): 218, (53, 1): 117, (53, 18): 117, (54, 1): 118, (54, 18): 118, (86, 1): 117, (86, 18): 117,
     (87, 1): 118, (87, 18): 118, (88, 7): 147, (91, 12): 147, (93, 5): 219, (94, 12): 221, (94, 13): 147,
     (97, 7): 230, (98, 1): 117, (98, 18): 117, (99, 1): 118, (99, 18): 118, (106, 1): 117, (106, 18): 117,
@@ -432,6 +453,10 @@ def describe(s):
     s.check(continues_stage_15)
     s.check(every_ring_centre)
     s.check(rare_decoration)
+    s.check(single_crosses)
+    s.check(split_blocks)
+    s.check(satellite_blocks)
+    s.check(far_wall)
     s.figures(
         counts={46: 10, 52: 4, 62: 100},
         scoring=110, target_cells=114,
@@ -487,3 +512,71 @@ def rare_decoration(grid):
     cells = sum(row.count(k) for row in grid for k in DECORATION)
     used = sum(1 for k in DECORATION if any(k in row for row in grid))
     return [] if (cells, used) == (43, 23) else ["rare decoration: %d cells of %d codes" % (cells, used)]
+
+
+def holder_failures(grid, name, row, column, rows):
+    """The holder's rows of codes, centred on its target cell's column and
+    starting one row above it; None marks a cell the holder leaves open, and
+    cells past the grid's edge are cut off."""
+    failures = []
+    for i, codes in enumerate(rows):
+        r = row - 1 + i
+        half = len(codes) // 2
+        for j, k in enumerate(codes):
+            c = column - half + j
+            if k is not None and 0 <= c < COLS and grid[r][c] != k:
+                failures.append("%s at (%d, %d): (%d, %d) holds %d, want %d" % (name, row, column, r, c, grid[r][c], k))
+    return failures
+
+
+SINGLE_CROSSES = [(131, 11), (132, 3), (136, 7), (139, 15), (200, 5), (204, 17), (239, 1), (239, 11), (281, 2), (281, 17)]
+
+
+def single_crosses(grid):
+    """Each single cross whole around its heavy target: 161 233 162 above
+    (145 in the middle on row 281), 176 177 T 178 179, 193 99 194 below."""
+    failures = []
+    for r, c in SINGLE_CROSSES:
+        top = 145 if r == 281 else 233
+        failures += holder_failures(grid, "cross", r, c, [(161, top, 162), (176, 177, 62, 178, 179), (193, 99, 194)])
+    return failures
+
+
+SPLIT_BLOCKS = [(95, 2, 62), (95, 16, 62), (175, 4, 62), (180, 4, 99), (185, 4, 62)]
+FIVE_ROW_BLOCKS = [(89, 2), (89, 16)]
+
+
+def split_blocks(grid):
+    """Each split block whole: 164 165 233 166 167 / 180 181 T 182 183 /
+    196 197 m 198 199 / 212 213 n 214 215, m and n 157, 158 or 146, 99 (the
+    empty one holds 99 in place of its target); the five-row form around
+    the two at row 89, whose link strip leaves its bottom row."""
+    failures = []
+    for r, c, t in SPLIT_BLOCKS:
+        failures += holder_failures(grid, "split block", r, c, [(164, 165, 233, 166, 167), (180, 181, t, 182, 183),
+                                                             (196, 197, None, 198, 199), (212, 213, None, 214, 215)])
+        if (grid[r + 1][c], grid[r + 2][c]) not in ((157, 158), (146, 99)):
+            failures.append("split block at (%d, %d): %d over %d below its target" % (r, c, grid[r + 1][c], grid[r + 2][c]))
+    for r, c in FIVE_ROW_BLOCKS:
+        failures += holder_failures(grid, "five-row block", r, c, [(164, 165, 233, 166, 167), (224, 225, 62, 226, 227),
+                                                                (235, 99, 153, 99, 236), (240, 241, 234, 242, 243),
+                                                                (212, 213, None, 214, 215)])
+    return failures
+
+
+SATELLITES = [(41, 2), (44, 17), (46, 5), (49, 14)]
+
+
+def satellite_blocks(grid):
+    """Each satellite block whole: 168 228 233 229 171 / 184 244 T 245 187 /
+    172 232 146 232 172 / 239 99 99 99 239."""
+    failures = []
+    for r, c in SATELLITES:
+        failures += holder_failures(grid, "satellite", r, c, [(168, 228, 233, 229, 171), (184, 244, 62, 245, 187),
+                                                           (172, 232, 146, 232, 172), (239, 99, 99, 99, 239)])
+    return failures
+
+
+def far_wall(grid):
+    """The wall under the boss arena runs straight across: 116 on row 30."""
+    return [] if grid[30] == [116] * COLS else ["row 30 is not 116 across"]
