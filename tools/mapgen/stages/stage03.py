@@ -18,6 +18,17 @@ def framed(s, row, column, code):
     s.put(row, column, code)
 
 
+def bridges_meet(grid):
+    """Each grating bridge runs unbroken from the ground above its gap to the
+    ground below it: no open space in its columns, not even one row."""
+    failures = []
+    for top, bottom in ((59, 66), (241, 249)):
+        for r in range(top, bottom + 1):
+            if any(grid[r][c] == SPACE for c in range(8, 12)):
+                failures.append("the bridge of rows %d-%d is open at row %d" % (top + 1, bottom - 1, r))
+    return failures
+
+
 def describe(s):
     s.figures(
         counts={LIGHT: 639, STURDY: 341, PAIR: 199, ARMOURED: 143, BUILDING: 18, CARRIER: 10,
@@ -86,12 +97,18 @@ def describe(s):
 
     # -- rows 175-283 -------------------------------------------------------
     s.mass(spans((176, 191, 2, 17), (175, 192, 5, 14)), RING_RIMS[4])
+    # The platform of rows 232-241, its bottom corners cut, carries a deck
+    # with cut corners that narrows into the bridge across the gap to the
+    # walled yard.
     s.fill(242, 0, 248, 19, SPACE)
     s.fill(232, 0, 241, 1, SPACE)
     s.fill(232, 18, 241, 19, SPACE)
+    for r, c in ((240, 2), (241, 2), (241, 3), (240, 17), (241, 17), (241, 16)):
+        s.put(r, c, SPACE)
+    s.fill(236, 6, 241, 13, GRATING)
+    s.fill(235, 7, 235, 12, GRATING)
+    s.fill(242, 7, 242, 12, GRATING)
     s.fill(243, 8, 248, 11, GRATING)
-    s.fill(235, 6, 241, 13, GRATING)
-    s.fill(234, 8, 234, 11, GRATING)
     s.fill(262, 3, 271, 16, PAVING)
     s.put(271, 16, STONE)
     s.land(259, 9, 260, 10, WALL)
@@ -130,3 +147,4 @@ def describe(s):
     s.field(255, 17, 281, 17, STURDY)
     s.field(281, 3, 281, 16, STURDY)
     s.place([(241, 5), (241, 9), (241, 10), (241, 14), (259, 12), (259, 16)], STURDY)
+    s.check(bridges_meet)

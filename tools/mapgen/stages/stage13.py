@@ -60,7 +60,7 @@ ISLAND_GRASS = [(124, 8), (124, 12), (125, 9), (125, 12), (126, 8), (126, 11), (
 SHAPES = {
     'mid16': {16: (6, 13), 17: (5, 14), 18: (4, 15), 19: (3, 16), 20: (2, 17), 21: (1, 18), 22: (1, 18), 23: (1, 18), 24: (2, 17), 25: (1, 18)},
     'mid45': {45: (8, 11), 46: (7, 12), 47: (6, 13), 48: (5, 14), 49: (4, 15), 50: (4, 15), 51: (4, 15), 52: (4, 15), 53: (4, 15), 54: (4, 15), 55: (5, 14), 56: (6, 13), 57: (7, 12), 58: (8, 11)},
-    'side45': {45: (0, 1), 46: (0, 2), 47: (0, 2), 48: (0, 2), 49: (0, 2), 50: (0, 2), 51: (0, 2), 52: (0, 2), 53: (0, 2), 54: (0, 2), 55: (0, 2), 56: (0, 2), 57: (0, 2), 58: (0, 2), 59: (0, 2), 60: (0, 2), 61: (0, 2), 62: (0, 2), 63: (0, 2), 64: (0, 2), 65: (0, 2), 66: (0, 2), 67: (0, 2), 68: (0, 2), 69: (0, 5), 70: (0, 6), 71: (0, 7), 72: (0, 7), 73: (0, 7), 74: (0, 6), 75: (0, 5), 76: (0, 4), 77: (0, 3), 78: (0, 2), 79: (0, 1), 80: (0, 0)},
+    'side45': {45: (0, 1), 46: (0, 2), 47: (0, 2), 48: (0, 2), 49: (0, 2), 50: (0, 2), 51: (0, 2), 52: (0, 2), 53: (0, 2), 54: (0, 2), 55: (0, 2), 56: (0, 2), 57: (0, 2), 58: (0, 2), 59: (0, 2), 60: (0, 2), 61: (0, 2), 62: (0, 2), 63: (0, 2), 64: (0, 2), 65: (0, 2), 66: (0, 2), 67: (0, 2), 68: (0, 2), 69: (0, 5), 70: (0, 6), 71: (0, 7), 72: (0, 7), 73: (0, 7), 74: (0, 6), 75: (0, 5), 76: (0, 4), 77: (0, 3), 78: (0, 2), 79: (0, 1), 80: (0, 0), 81: (0, 0)},
     'loop2': {117: (7, 12), 118: (6, 13), 119: (5, 14), 120: (4, 15), 121: (4, 15), 122: (3, 16), 123: (3, 16), 124: (3, 16), 125: (3, 16), 126: (3, 16), 127: (3, 16), 128: (3, 16), 129: (3, 16), 130: (3, 16), 131: (3, 16), 132: (3, 16), 133: (3, 16), 134: (3, 16), 135: (3, 16), 136: (3, 16), 137: (3, 16), 138: (3, 16), 139: (3, 16), 140: (3, 16), 141: (3, 16), 142: (3, 16), 143: (3, 16), 144: (4, 15), 145: (5, 14), 146: (6, 13), 147: (7, 12)},
     'vee': {189: (4, 15), 190: (5, 14), 191: (6, 13), 192: (7, 12), 193: (7, 12), 194: (8, 11), 195: (9, 10)},
     'side200': {199: (0, 4), 200: (0, 5), 201: (0, 6), 202: (0, 7), 203: (0, 7), 204: (0, 6), 205: (0, 6), 206: (0, 6), 207: (0, 6), 208: (0, 6), 209: (0, 6), 210: (0, 6), 211: (0, 5), 212: (0, 4), 213: (0, 3), 214: (0, 2)},
@@ -152,9 +152,10 @@ def build():
     # the three ringed buildings under the arch
     ring(27, 4, 30, 7); ring_(27, 8, 30, 11)
     B(28, 5); B(28, 9)
-    # 35-44: wall lines across, a channel, nested rings open to the edges
+    # 35-44: wall lines across, a channel (rows 37-43), nested rings open to
+    # the edges
     H(35, 0, 9, 84); H(44, 0, 9, 84)
-    rims(g, R(36, 9, 43, 10), MASS)
+    rims(g, R(37, 9, 43, 10), MASS)
     V(8, 36, 43, 84)
     ring(36, -1, 43, 7); ring(37, -1, 42, 6)
     for c, k in ((1, 48), (4, 68)):
@@ -226,10 +227,10 @@ def build():
         g[r][c] = 6
     for r, c in ((124, 7), (129, 11), (135, 9), (140, 8)): g[r][c] = 1
     for r, c in ((127, 12), (134, 10), (140, 9)): g[r][c] = 23
-    # 150-160: rings that run off both screen edges
+    # 150-160: rings that run off both screen edges (rows 150-159)
     # Edge rings open to the screen edges; their inner corners meet the
     # column of ringed large targets.
-    ring(150, -1, 158, 6)
+    ring(150, -1, 159, 6)
     for r in range(152, 158): T(r, 6, 68)
     T(152, 6, 158); T(157, 6, 174)
     B(154, 0)
@@ -254,6 +255,8 @@ def build():
         g[178][c] = 226; g[179][c] = 227
     T(188, 4, 242); T(188, 5, 211); T(188, 6, 243)
     g[179][0] = 56; g[179][19] = 68
+    # the edge strips run down over the band's ends, above the panel
+    T(178, 0, 208)
     for r0, c0 in ((180, 0), (183, 0), (186, 1)):
         ring(r0, c0, r0 + 2, c0 + 2); T(r0 + 1, c0 + 1, 23)
     for r, k in zip(range(188, 197), (1, 2, 3, 4, 5, 5, 6, 7, 8)):
@@ -271,9 +274,8 @@ def build():
     for r, c in ((203, 0), (204, 0), (204, 1), (205, 2), (206, 2), (207, 0), (207, 1), (207, 2), (208, 2),
                  (210, 0)):
         T(r, c, 23)
-    # the stem's top: six across row 198, and of row 199's four the outer two
-    # stand on the side masses' top rims
-    V(9, 199, 216, 1); T(199, 3, 1); H(198, 7, 9, 1)
+    # the stem widens at its top: four across row 199, six across row 198
+    V(9, 200, 216, 1); H(199, 8, 9, 1); H(198, 7, 9, 1)
     # 217-222: strips, ringed carriers and large targets
     H(217, 0, 9, 208); H(222, 3, 9, 208)
     ring(218, 0, 222, 2); T(220, 1, 48)
@@ -283,14 +285,14 @@ def build():
         ring_(r - 1, 8, r + 2, 11); B(r, 9)
     ring(231, 1, 234, 4); B(232, 2)
     ring(227, 4, 229, 6); T(228, 5, 23)
-    ring_(238, 6, 241, 13)
+    ring_(238, 6, 240, 13)
     for c in range(7, 13): g[239][c] = 23
     V(7, 223, 235, 84); H(223, 2, 6, 84)
-    # the lowest targets of columns 0-1 stand on the side masses' top rims.
-    # Six rim tops have no bottom beneath them (the band's ends over the
-    # panel, the bumps of row 241, the channel joints of row 210); these
-    # four targets and two in row 199 cover six other tops, so the stage's
-    # tops and bottoms still pair up.
+    # the lowest targets of columns 0-1 stand on the side masses' top rims,
+    # and the masses end in a one-cell foot at row 241 (a top corner with
+    # open ground below). A closed outline turns its top corners and its
+    # bottom corners alike; the rim figures do not, and the feet, the
+    # covered tops and the strips over the band's ends make up the odd ones.
     rims(g, mir(rows_mass(SHAPES['side236'])), MASS)
     cells01 = [(r, c) for r in list(range(223, 231)) + [236] for c in (0, 1)]
     for i, (r, c) in enumerate(cells01):
@@ -304,7 +306,7 @@ def build():
     Pr(256, 7); B(256, 9); B(257, 7); Pr(258, 9)
     g[254][14] = 61
     ring(257, 1, 259, 3); T(258, 2, 23)
-    V(0, 254, 259, 208)
+    V(0, 251, 259, 208)
     for r, c in ((254, 1), (254, 2), (255, 1), (255, 2)): T(r, c, 1)
     # 261-273: mass, channel down to a band joining two side masses
     big = rows_mass(SHAPES['dia261']) | R(266, 9, 270, 10) | R(271, 0, 272, 19)
@@ -324,7 +326,7 @@ def build():
                 T(r, c, 1)
     # strips and wall lines on open ground
     V(0, 22, 31, 208); V(0, 92, 107, 208)
-    H(148, 2, 9, 208); H(149, 2, 9, 208); H(160, 0, 9, 208); H(159, 3, 9, 208)
+    H(148, 2, 9, 208); H(149, 2, 9, 208); H(160, 0, 9, 208); H(159, 7, 9, 208)
     H(92, 1, 9, 84); H(26, 3, 9, 84); H(31, 3, 9, 84); V(3, 27, 30, 84)
     H(114, 6, 9, 84); V(6, 115, 117, 84);
     V(3, 224, 230, 84); H(218, 3, 9, 208); V(6, 231, 237, 84)
@@ -385,6 +387,33 @@ def check(g):
     if any(k != 1 for k in g[197]): out.append(('row197', g[197]))
     return out
 
+
+MASS_RIMS = set(MASS.values()) - {255}
+
+
+def target_columns(row):
+    return [c for c, k in enumerate(row) if k < 64]
+
+
+def shape_failures(g):
+    """The shapes a later change could quietly break."""
+    out = []
+    # the stem of columns 9-10 widens at its top, clear of the side masses
+    if any(g[r][9] != 1 or g[r][10] != 1 for r in range(200, 217)):
+        out.append("the stem does not run down columns 9-10 from row 200 to 216")
+    if target_columns(g[199]) != [8, 9, 10, 11] or target_columns(g[198]) != list(range(7, 13)):
+        out.append("the stem's top is not columns 8-11 in row 199 and 7-12 in row 198")
+    # the edge rings close along rows 150 and 159 and nowhere lower
+    for c in (0, 19):
+        if g[150][c] != 109 or g[159][c] != 141 or g[160][c] in (141, 142, 140):
+            out.append("the edge ring at column %d does not run from row 150 to 159" % c)
+    # the side masses reach row 81 at both edges, and the gap below is clear
+    if g[81][0] not in MASS_RIMS or g[81][19] not in MASS_RIMS:
+        out.append("the side masses do not reach row 81")
+    if any(k in MASS_RIMS for r in range(82, 92) for k in g[r]):
+        out.append("the gap between the side masses is not full width from row 82")
+    return out
+
 def describe(s):
     grid = build()
     for r in range(ROWS):
@@ -407,3 +436,4 @@ def describe(s):
         distinct_terrain=64,
     )
     s.check(lambda g: [str(x) for x in check(g)])
+    s.check(shape_failures)
