@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -267,6 +268,51 @@ TEST_F(Pictures, CharacterSheetHoldsShipEnemiesItemLinkAndMark) {
     // The mark of a destroyed weak point is centred: it is drawn at the
     // weak point's centre less 16.
     EXPECT_NE(shownPixel(cells[19], 16, 16), 0xFFFFFFFFu);
+}
+
+// Hue of a colour in degrees, 0 to 360; with its saturation and value, 0 to 1.
+struct Hsv {
+    double hue, saturation, value;
+};
+
+Hsv hsvOf(uint32_t c) {
+    const int r = red(c), g = green(c), b = blue(c);
+    const int high = std::max({r, g, b}), low = std::min({r, g, b});
+    const double range = high - low;
+    double hue = 0;
+    if (range > 0) {
+        if (high == r) hue = 60 * (g - b) / range;
+        else if (high == g) hue = 120 + 60 * (b - r) / range;
+        else hue = 240 + 60 * (r - g) / range;
+    }
+    if (hue < 0) hue += 360;
+    return {hue, high == 0 ? 0 : range / high, high / 255.0};
+}
+
+TEST_F(Pictures, ThePowerUpItemSharesNoHueWithTheEnemyBullets) {
+    // An enemy bullet is drawn as an orange-red ring, (255, 64, 32), round a
+    // white centre. With a screen full of items the bullets must still stand
+    // out: no coloured pixel of the item comes within 60 degrees of that hue.
+    const double bulletHue = hsvOf(0xFF4020).hue;
+    std::vector<int> cells = loadCells(sheetNamed("Character.bmp"));
+    ASSERT_EQ(cells.size(), 20u);
+    const int item = cells[16];
+    const std::vector<uint8_t> shown = shownMask(item);
+    const std::vector<uint32_t> pixels = drawnOver(item, 0x123456);
+    int coloured = 0;
+    std::vector<std::string> near;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const Hsv c = hsvOf(pixels[i]);
+        // Whites, greys and the dark outline carry no hue to mistake.
+        if (shown[i] == 0 || c.saturation < 0.3 || c.value < 0.25) continue;
+        ++coloured;
+        const double apart = std::abs(c.hue - bulletHue);
+        if (std::min(apart, 360 - apart) < 60) {
+            near.push_back(std::to_string(i % 32) + "," + std::to_string(i / 32));
+        }
+    }
+    EXPECT_EQ(near.size(), 0u) << "pixels near the bullets' hue, the first at " << (near.empty() ? "" : near[0]);
+    EXPECT_GT(coloured, 300) << "the item is hardly coloured at all";
 }
 
 TEST_F(Pictures, DigitsExplosionAndHudIconsAreDistinct) {

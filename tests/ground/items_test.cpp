@@ -75,6 +75,9 @@ struct BounceCase {
     int turnedTo;  // after the edge tests
 };
 
+// A table row prints as its name, not as a dump of its bytes.
+void PrintTo(const BounceCase& c, std::ostream* os) { *os << c.name; }
+
 class ItemBounce : public ItemTest, public ::testing::WithParamInterface<BounceCase> {};
 
 TEST_P(ItemBounce, FirstEdgeTestThatHoldsDecidesTheDiagonal) {

@@ -181,6 +181,10 @@ struct ColourCase {
     int red, green, blue;
 };
 
+void PrintTo(const ColourCase& c, std::ostream* os) {
+    *os << "pick " << c.pick << ": " << c.red << ", " << c.green << ", " << c.blue;
+}
+
 class StarColours : public GroundTest, public ::testing::WithParamInterface<ColourCase> {};
 
 TEST_P(StarColours, DrawsPositionSpeedAndColourInThatOrder) {
@@ -205,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Picks, StarColours,
                          ::testing::Values(ColourCase{0, 255, 255, 255}, ColourCase{16, 255, 255, 255},
                                            ColourCase{17, 175, 15, 50}, ColourCase{18, 65, 95, 250},
                                            ColourCase{19, 255, 240, 145},
-                                           ColourCase{20, 255, 240, 145}));
+                                           ColourCase{20, 255, 240, 145}),
+                         [](const auto& info) { return "Pick" + std::to_string(info.param.pick); });
 
 TEST_F(GroundTest, NoStarWhenAllSixteenFall) {
     for (int i = 0; i < MAX_STARS; ++i) {

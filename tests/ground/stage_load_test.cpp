@@ -12,6 +12,10 @@ struct KindCase {
     int radius;
 };
 
+void PrintTo(const KindCase& k, std::ostream* os) {
+    *os << "code " << k.code << ": hp " << k.hp << ", score " << k.score << ", radius " << k.radius;
+}
+
 class StageLoadKinds : public GroundTest, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(StageLoadKinds, CodeGivesItsHitPointsScoreAndRadius) {
@@ -37,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{26, 0, 0, 0}, KindCase{28, 0, 0, 0}, KindCase{44, 0, 0, 0},
                       KindCase{45, 1, 100, 16}, KindCase{50, 1, 100, 16},
                       KindCase{51, 10, 0, 16}, KindCase{52, 1, 0, 16}, KindCase{61, 1, 0, 16},
-                      KindCase{62, 30, 3000, 16}));
+                      KindCase{62, 30, 3000, 16}),
+    [](const auto& info) { return "Code" + std::to_string(info.param.code); });
 
 TEST_F(GroundTest, CodesOutsideTheTargetRangeMakeNoRecord) {
     const int codes[] = {-1, 63, 64, 69, 70, 71, 72, 75, 255, 256};

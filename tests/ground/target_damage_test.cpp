@@ -34,6 +34,9 @@ struct ClassCase {
     int destroySound;
 };
 
+// A table row prints as its name, not as a dump of its bytes.
+void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.name; }
+
 const ClassCase CLASS_CASES[] = {
     {"light", 3, 1, 100, 1, 0, 69, 2},
     {"sturdy", 8, 2, 200, 1, 0, 69, 2},
@@ -425,6 +428,10 @@ struct DestroyAllCase {
     int bonus;  // 0: none
 };
 
+void PrintTo(const DestroyAllCase& c, std::ostream* os) {
+    *os << "stage " << c.stage << ", " << c.countBefore << " destroyed before";
+}
+
 class DestroyAll : public GroundTest, public ::testing::WithParamInterface<DestroyAllCase> {};
 
 TEST_P(DestroyAll, PaidOnceWhenTheCountReachesTheStagesTotal) {
@@ -449,7 +456,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // Stage 8's grid holds 801: the 800th pays, the 801st not.
                       DestroyAllCase{8, 799, 100000}, DestroyAllCase{8, 800, 0},
                       DestroyAllCase{14, 3999, 100000}, DestroyAllCase{15, 49, 100000},
-                      DestroyAllCase{16, 109, 1000000}, DestroyAllCase{16, 110, 0}));
+                      DestroyAllCase{16, 109, 1000000}, DestroyAllCase{16, 110, 0}),
+    [](const auto& info) {
+        return "Stage" + std::to_string(info.param.stage) + "After" + std::to_string(info.param.countBefore);
+    });
 
 TEST_F(GroundTest, PanelBonusDoesNotRepayTheDestroyAllBonus) {
     play->bossFight = 1;

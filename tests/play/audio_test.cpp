@@ -36,49 +36,54 @@ protected:
     static std::vector<int> musicStops(const std::vector<KitCall>& log) { return musicSlots(log, KitOp::StopSound); }
 };
 
-TEST_F(StageAudio, MusicFollowsTheSituation) {
-    struct Case {
-        const char* name;
-        int gameEnd, stageCleared, bossFight, stage, burst, level;
-        int wantTrack;
-    };
-    const Case cases[] = {
-        {"game over before all", 1, 1, 1, 16, 1, 3, 17},
-        {"stage clear", 0, 1, 1, 16, 1, 3, 16},
-        {"boss fight", 0, 0, 1, 3, 1, 3, 15},
-        {"last boss", 0, 0, 1, 16, 1, 0, 19},
-        {"last stage, burst or not", 0, 0, 0, 16, 1, 2, 18},
-        {"burst", 0, 0, 0, 5, 1, 0, 14},
-        {"level 0", 0, 0, 0, 5, 0, 0, 11},
-        {"level 1", 0, 0, 0, 5, 0, 1, 12},
-        {"level 2", 0, 0, 0, 5, 0, 2, 12},
-        {"level 3", 0, 0, 0, 5, 0, 3, 13},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        play().gameEnd = c.gameEnd;
-        play().stageCleared = c.stageCleared;
-        play().bossFight = c.bossFight;
-        play().stage = c.stage;
-        play().burstActive = c.burst;
-        play().burstGauge = c.burst ? 100 : 0;
-        play().weaponLevel = c.level;
-        auto log = loggedFrame();
-        EXPECT_EQ(musicStarts(log), std::vector<int>{c.wantTrack});
-        std::vector<int> others;
-        for (int slot = 11; slot <= 19; ++slot) {
-            if (slot != c.wantTrack) others.push_back(slot);
-        }
-        EXPECT_EQ(musicStops(log), others);
-        EXPECT_EQ(HeadlessVoicesPlaying(c.wantTrack), 1);
-        // While it plays, nothing is stopped or started again.
-        play().bossFight = c.bossFight;
-        log = loggedFrame();
-        EXPECT_TRUE(musicStarts(log).empty());
-        EXPECT_TRUE(musicStops(log).empty());
+struct MusicCase {
+    const char* name;
+    int gameEnd, stageCleared, bossFight, stage, burst, level;
+    int wantTrack;
+};
+
+const MusicCase MUSIC_CASES[] = {
+    {"game over before all", 1, 1, 1, 16, 1, 3, 17},
+    {"stage clear", 0, 1, 1, 16, 1, 3, 16},
+    {"boss fight", 0, 0, 1, 3, 1, 3, 15},
+    {"last boss", 0, 0, 1, 16, 1, 0, 19},
+    {"last stage, burst or not", 0, 0, 0, 16, 1, 2, 18},
+    {"burst", 0, 0, 0, 5, 1, 0, 14},
+    {"level 0", 0, 0, 0, 5, 0, 0, 11},
+    {"level 1", 0, 0, 0, 5, 0, 1, 12},
+    {"level 2", 0, 0, 0, 5, 0, 2, 12},
+    {"level 3", 0, 0, 0, 5, 0, 3, 13},
+};
+
+void PrintTo(const MusicCase& c, std::ostream* os) { *os << c.name; }
+
+class StageMusic : public StageAudio, public ::testing::WithParamInterface<MusicCase> {};
+
+TEST_P(StageMusic, MusicFollowsTheSituation) {
+    const MusicCase& c = GetParam();
+    play().gameEnd = c.gameEnd;
+    play().stageCleared = c.stageCleared;
+    play().bossFight = c.bossFight;
+    play().stage = c.stage;
+    play().burstActive = c.burst;
+    play().burstGauge = c.burst ? 100 : 0;
+    play().weaponLevel = c.level;
+    auto log = loggedFrame();
+    EXPECT_EQ(musicStarts(log), std::vector<int>{c.wantTrack});
+    std::vector<int> others;
+    for (int slot = 11; slot <= 19; ++slot) {
+        if (slot != c.wantTrack) others.push_back(slot);
     }
+    EXPECT_EQ(musicStops(log), others);
+    EXPECT_EQ(HeadlessVoicesPlaying(c.wantTrack), 1);
+    // While it plays, nothing is stopped or started again.
+    play().bossFight = c.bossFight;
+    log = loggedFrame();
+    EXPECT_TRUE(musicStarts(log).empty());
+    EXPECT_TRUE(musicStops(log).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Situations, StageMusic, ::testing::ValuesIn(MUSIC_CASES), RowName{});
 
 TEST_F(StageAudio, TrackLoopsAndSwitchesAtOnce) {
     frame();
@@ -188,85 +193,90 @@ TEST_F(StageAudio, GameOverDuringThePauseStopsTheCount) {
 
 class AdvanceStage : public SpineFixture {};
 
-TEST_F(AdvanceStage, EachCase) {
-    struct Case {
-        const char* name;
-        int stage, rushIndex, stageSelectMode;
-        int wantStage, wantRushIndex, wantScene, wantGameEnd, wantLoad, wantFrameDelta,
-            wantFrameZero, wantBossFight;
-    };
-    const Case cases[] = {
-        {"rush, next boss", 15, 3, 0, 15, 4, SCENE_PLAY, 0, 0, 1, 0, 1},
-        {"rush practice, next boss", 15, 9, 1, 15, 10, SCENE_PLAY, 0, 0, 1, 0, 1},
-        {"rush after the tenth", 15, 10, 0, 16, 10, SCENE_PLAY, 0, 1, 0, 1, 1},
-        {"practice ends", 7, 1, 1, 7, 1, SCENE_PLAY, 1, 0, 0, 0, 0},
-        {"rush practice ends", 15, 10, 1, 15, 10, SCENE_PLAY, 1, 0, 0, 0, 0},
-        {"last stage in practice", 16, 1, 1, 16, 1, SCENE_PLAY, 1, 0, 0, 0, 0},
-        {"last stage", 16, 1, 0, 16, 1, SCENE_ENDING, 0, 0, 0, 0, 1},
-        {"ordinary stage", 4, 1, 0, 5, 1, SCENE_PLAY, 0, 1, 0, 1, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        game->sceneControl.stageSelectMode = c.stageSelectMode;
-        PlayState& p = play();
-        p.stage = c.stage;
-        p.bossRushIndex = c.rushIndex;
-        p.stageFrame = c.stage == 15 ? 912 * c.rushIndex : 9120;
-        p.stageCleared = 1;
-        p.clearWaitFrames = 271;
-        p.bossFight = 1;
-        p.bossDefeated = 1;
-        p.destroyedCount = 77;
-        p.itemBonusStep = 6;
-        p.itemPopupTimer[4] = 20;
-        p.itemPopupStep[4] = 5;
-        p.panelBonusValue = 8000;
-        p.panelPopupTimer = 30;
-        p.panelPopupThousands = 4;
-        p.bossTimeBonus = 12;
-        game->bossState.present = 1;
-        game->bossState.defeated = 1;
-        game->bossState.parts[0].active = 1;
-        const PlayState before = p;
-        const int frameBefore = p.stageFrame;
+struct AdvanceCase {
+    const char* name;
+    int stage, rushIndex, stageSelectMode;
+    int wantStage, wantRushIndex, wantScene, wantGameEnd, wantLoad, wantFrameDelta,
+        wantFrameZero, wantBossFight;
+};
 
-        advanceStage(&p, &game->sceneControl, &game->bossState);
+const AdvanceCase ADVANCE_CASES[] = {
+    {"rush, next boss", 15, 3, 0, 15, 4, SCENE_PLAY, 0, 0, 1, 0, 1},
+    {"rush practice, next boss", 15, 9, 1, 15, 10, SCENE_PLAY, 0, 0, 1, 0, 1},
+    {"rush after the tenth", 15, 10, 0, 16, 10, SCENE_PLAY, 0, 1, 0, 1, 1},
+    {"practice ends", 7, 1, 1, 7, 1, SCENE_PLAY, 1, 0, 0, 0, 0},
+    {"rush practice ends", 15, 10, 1, 15, 10, SCENE_PLAY, 1, 0, 0, 0, 0},
+    {"last stage in practice", 16, 1, 1, 16, 1, SCENE_PLAY, 1, 0, 0, 0, 0},
+    {"last stage", 16, 1, 0, 16, 1, SCENE_ENDING, 0, 0, 0, 0, 1},
+    {"ordinary stage", 4, 1, 0, 5, 1, SCENE_PLAY, 0, 1, 0, 1, 1},
+};
 
-        EXPECT_EQ(p.stage, c.wantStage);
-        EXPECT_EQ(p.bossRushIndex, c.wantRushIndex);
-        EXPECT_EQ(game->sceneControl.scene, c.wantScene);
-        EXPECT_EQ(p.gameEnd, c.wantGameEnd);
-        EXPECT_EQ(p.loadStageRequest, c.wantLoad);
-        EXPECT_EQ(p.bossFight, c.wantBossFight);
-        if (c.wantFrameZero) {
-            EXPECT_EQ(p.stageFrame, 0);
-        } else {
-            EXPECT_EQ(p.stageFrame, frameBefore + c.wantFrameDelta);
-        }
-        const bool ending = c.wantScene == SCENE_ENDING;
-        EXPECT_EQ(p.stageCleared, ending ? 1 : 0);
-        EXPECT_EQ(p.clearWaitFrames, ending ? 271 : 0);
-        EXPECT_EQ(p.bossDefeated, ending ? 1 : 0);
-        // The boss is reset for a next boss or stage, and only then.
-        const bool bossReset = c.wantLoad == 1 || c.wantRushIndex != c.rushIndex;
-        EXPECT_EQ(game->bossState.present, bossReset ? 0 : 1);
-        EXPECT_EQ(game->bossState.parts[0].active, bossReset ? 0 : 1);
-        // A new stage starts its popups and panel bonus again; nothing else
-        // begins again, and the time bonus carries over.
-        const bool newStage = c.wantLoad == 1;
-        EXPECT_EQ(p.destroyedCount, newStage ? 0 : 77);
-        EXPECT_EQ(p.itemBonusStep, newStage ? 1 : 6);
-        EXPECT_EQ(p.itemPopupTimer[4], newStage ? 0 : 20);
-        EXPECT_EQ(p.itemPopupStep[4], newStage ? 0 : 5);
-        EXPECT_EQ(p.panelBonusValue, newStage ? 1000 : 8000);
-        EXPECT_EQ(p.panelPopupTimer, newStage ? 0 : 30);
-        EXPECT_EQ(p.panelPopupThousands, newStage ? 0 : 4);
-        EXPECT_EQ(p.bossTimeBonus, 12);
-        EXPECT_EQ(p.score, before.score);
-        EXPECT_EQ(p.lives, before.lives);
+void PrintTo(const AdvanceCase& c, std::ostream* os) { *os << c.name; }
+
+class AdvanceStageFrom : public AdvanceStage, public ::testing::WithParamInterface<AdvanceCase> {};
+
+TEST_P(AdvanceStageFrom, GoesToTheNextBossStageEndingOrGameEnd) {
+    const AdvanceCase& c = GetParam();
+    game->sceneControl.stageSelectMode = c.stageSelectMode;
+    PlayState& p = play();
+    p.stage = c.stage;
+    p.bossRushIndex = c.rushIndex;
+    p.stageFrame = c.stage == 15 ? 912 * c.rushIndex : 9120;
+    p.stageCleared = 1;
+    p.clearWaitFrames = 271;
+    p.bossFight = 1;
+    p.bossDefeated = 1;
+    p.destroyedCount = 77;
+    p.itemBonusStep = 6;
+    p.itemPopupTimer[4] = 20;
+    p.itemPopupStep[4] = 5;
+    p.panelBonusValue = 8000;
+    p.panelPopupTimer = 30;
+    p.panelPopupThousands = 4;
+    p.bossTimeBonus = 12;
+    game->bossState.present = 1;
+    game->bossState.defeated = 1;
+    game->bossState.parts[0].active = 1;
+    const PlayState before = p;
+    const int frameBefore = p.stageFrame;
+
+    advanceStage(&p, &game->sceneControl, &game->bossState);
+
+    EXPECT_EQ(p.stage, c.wantStage);
+    EXPECT_EQ(p.bossRushIndex, c.wantRushIndex);
+    EXPECT_EQ(game->sceneControl.scene, c.wantScene);
+    EXPECT_EQ(p.gameEnd, c.wantGameEnd);
+    EXPECT_EQ(p.loadStageRequest, c.wantLoad);
+    EXPECT_EQ(p.bossFight, c.wantBossFight);
+    if (c.wantFrameZero) {
+        EXPECT_EQ(p.stageFrame, 0);
+    } else {
+        EXPECT_EQ(p.stageFrame, frameBefore + c.wantFrameDelta);
     }
+    const bool ending = c.wantScene == SCENE_ENDING;
+    EXPECT_EQ(p.stageCleared, ending ? 1 : 0);
+    EXPECT_EQ(p.clearWaitFrames, ending ? 271 : 0);
+    EXPECT_EQ(p.bossDefeated, ending ? 1 : 0);
+    // The boss is reset for a next boss or stage, and only then.
+    const bool bossReset = c.wantLoad == 1 || c.wantRushIndex != c.rushIndex;
+    EXPECT_EQ(game->bossState.present, bossReset ? 0 : 1);
+    EXPECT_EQ(game->bossState.parts[0].active, bossReset ? 0 : 1);
+    // A new stage starts its popups and panel bonus again; nothing else
+    // begins again, and the time bonus carries over.
+    const bool newStage = c.wantLoad == 1;
+    EXPECT_EQ(p.destroyedCount, newStage ? 0 : 77);
+    EXPECT_EQ(p.itemBonusStep, newStage ? 1 : 6);
+    EXPECT_EQ(p.itemPopupTimer[4], newStage ? 0 : 20);
+    EXPECT_EQ(p.itemPopupStep[4], newStage ? 0 : 5);
+    EXPECT_EQ(p.panelBonusValue, newStage ? 1000 : 8000);
+    EXPECT_EQ(p.panelPopupTimer, newStage ? 0 : 30);
+    EXPECT_EQ(p.panelPopupThousands, newStage ? 0 : 4);
+    EXPECT_EQ(p.bossTimeBonus, 12);
+    EXPECT_EQ(p.score, before.score);
+    EXPECT_EQ(p.lives, before.lives);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, AdvanceStageFrom, ::testing::ValuesIn(ADVANCE_CASES), RowName{});
 
 TEST_F(AdvanceStage, NextStageCarriesThePlayFieldOver) {
     shipAt(250, 300);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/headless.h"
@@ -28,6 +29,13 @@ struct BossCase {
     int bossScore;
     int timeBonus;
 };
+
+// Stage 15 is the rush: its rows are its bosses in turn.
+std::string bossCaseName(const BossCase& c) {
+    return c.stage == 15 ? "Rush" + std::to_string(c.rushIndex) : "Stage" + std::to_string(c.stage);
+}
+
+void PrintTo(const BossCase& c, std::ostream* os) { *os << bossCaseName(c); }
 
 class BossSetUpTable : public ::testing::TestWithParam<BossCase> {};
 
@@ -133,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {1, 14, 40, -128, 200, 0, 6, 1, 0},
                   {2, 14, 440, -128, 600, 0, 6, 0, 1}},
                  21000, 9999},
-        BossCase{15, 10, {{0, 11, 32, -256, 288, 0, 2, 0, 0}, {1, 11, 352, -256, 608, 0, 2, 0, 0}}, 32000, 9999}));
+        BossCase{15, 10, {{0, 11, 32, -256, 288, 0, 2, 0, 0}, {1, 11, 352, -256, 608, 0, 2, 0, 0}}, 32000, 9999}),
+    [](const auto& info) { return bossCaseName(info.param); });
 
 TEST(BossSetUp, AStageOrRushIndexOutOfRangeSetsNothingUp) {
     for (auto [stage, rush] : {std::pair{0, 1}, {17, 1}, {15, 0}, {15, 11}}) {

@@ -7,61 +7,66 @@ namespace {
 
 class StageClock : public SpineFixture {};
 
-TEST_F(StageClock, OneFrameFromEachSituation) {
-    struct Case {
-        const char* name;
-        int stage, stageFrame, gameEnd, bossFight, bossDefeated, timeBonus;
-        int wantFrame, wantFight, wantPhase, wantLaunchRise, wantTimeBonus, wantFireRise;
-    };
-    const Case cases[] = {
-        {"scrolling", 1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0},
-        {"phase begins at 9000", 3, 8999, 0, 0, 0, 0, 9000, 0, 1, 0, 0, 0},
-        {"map stops at 9120", 3, 9119, 0, 0, 0, 0, 9120, 0, 1, 0, 0, 0},
-        {"boss tick", 3, 9120, 0, 0, 0, 500, 9120, 1, 1, 0, 499, 1},
-        {"boss tick without time left", 3, 9120, 0, 1, 0, 0, 9120, 1, 1, 0, 0, 0},
-        {"boss beaten", 3, 9120, 0, 0, 1, 300, 9120, 1, 1, 0, 300, 0},
-        {"game over mid-stage", 2, 5000, 1, 0, 0, 0, 5000, 0, 0, 1, 0, 0},
-        {"game over in the fight", 2, 9120, 1, 1, 0, 400, 9120, 1, 1, 0, 400, 0},
-        {"rush: no phase at 9000", 15, 9000, 0, 0, 0, 0, 9001, 0, 0, 1, 0, 0},
-        {"rush: reaching a stop", 15, 911, 0, 0, 0, 0, 912, 0, 1, 0, 0, 0},
-        {"rush: boss tick at a stop", 15, 1824, 0, 0, 0, 10, 1824, 1, 1, 0, 9, 1},
-        {"rush: off the stop", 15, 913, 0, 1, 0, 0, 914, 0, 0, 1, 0, 0},
-        {"rush: game over scrolls on", 15, 500, 1, 0, 0, 0, 501, 0, 0, 1, 0, 0},
-        {"rush: game over at a stop", 15, 912, 1, 0, 0, 50, 912, 0, 1, 0, 50, 0},
-        {"rush: last stop", 15, 9119, 0, 0, 0, 0, 9120, 0, 1, 0, 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        shipAt(320, 408);
-        play().stage = c.stage;
-        play().stageFrame = c.stageFrame;
-        play().gameEnd = c.gameEnd;
-        play().bossFight = c.bossFight;
-        play().bossDefeated = c.bossDefeated;
-        play().bossTimeBonus = c.timeBonus;
-        for (int g = 0; g < ENEMY_GROUP_COUNT; ++g) {
-            game->enemyGroups.groups[g].launchTimer = 10 * g;
-        }
-        for (BossPart& part : game->bossState.parts) {
-            part.fireTimer = 7;
-        }
-        // The fight's boss is already set up, so its set-up leaves the time
-        // bonus as the case has it.
-        game->bossState.present = 1;
-        frame();
-        EXPECT_EQ(play().stageFrame, c.wantFrame);
-        EXPECT_EQ(play().bossFight, c.wantFight);
-        EXPECT_EQ(play().bossPhase, c.wantPhase);
-        EXPECT_EQ(play().bossTimeBonus, c.wantTimeBonus);
-        for (int g = 0; g < ENEMY_GROUP_COUNT; ++g) {
-            EXPECT_EQ(game->enemyGroups.groups[g].launchTimer, 10 * g + c.wantLaunchRise) << g;
-        }
-        for (const BossPart& part : game->bossState.parts) {
-            EXPECT_EQ(part.fireTimer, 7 + c.wantFireRise);
-        }
+struct ClockCase {
+    const char* name;
+    int stage, stageFrame, gameEnd, bossFight, bossDefeated, timeBonus;
+    int wantFrame, wantFight, wantPhase, wantLaunchRise, wantTimeBonus, wantFireRise;
+};
+
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
+
+class StageClockFrame : public StageClock, public ::testing::WithParamInterface<ClockCase> {};
+
+TEST_P(StageClockFrame, OneFrameFromEachSituation) {
+    const ClockCase& c = GetParam();
+    shipAt(320, 408);
+    play().stage = c.stage;
+    play().stageFrame = c.stageFrame;
+    play().gameEnd = c.gameEnd;
+    play().bossFight = c.bossFight;
+    play().bossDefeated = c.bossDefeated;
+    play().bossTimeBonus = c.timeBonus;
+    for (int g = 0; g < ENEMY_GROUP_COUNT; ++g) {
+        game->enemyGroups.groups[g].launchTimer = 10 * g;
+    }
+    for (BossPart& part : game->bossState.parts) {
+        part.fireTimer = 7;
+    }
+    // The fight's boss is already set up, so its set-up leaves the time
+    // bonus as the case has it.
+    game->bossState.present = 1;
+    frame();
+    EXPECT_EQ(play().stageFrame, c.wantFrame);
+    EXPECT_EQ(play().bossFight, c.wantFight);
+    EXPECT_EQ(play().bossPhase, c.wantPhase);
+    EXPECT_EQ(play().bossTimeBonus, c.wantTimeBonus);
+    for (int g = 0; g < ENEMY_GROUP_COUNT; ++g) {
+        EXPECT_EQ(game->enemyGroups.groups[g].launchTimer, 10 * g + c.wantLaunchRise) << g;
+    }
+    for (const BossPart& part : game->bossState.parts) {
+        EXPECT_EQ(part.fireTimer, 7 + c.wantFireRise);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, StageClockFrame,
+    ::testing::Values(
+        ClockCase{"scrolling", 1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0},
+        ClockCase{"phase begins at 9000", 3, 8999, 0, 0, 0, 0, 9000, 0, 1, 0, 0, 0},
+        ClockCase{"map stops at 9120", 3, 9119, 0, 0, 0, 0, 9120, 0, 1, 0, 0, 0},
+        ClockCase{"boss tick", 3, 9120, 0, 0, 0, 500, 9120, 1, 1, 0, 499, 1},
+        ClockCase{"boss tick without time left", 3, 9120, 0, 1, 0, 0, 9120, 1, 1, 0, 0, 0},
+        ClockCase{"boss beaten", 3, 9120, 0, 0, 1, 300, 9120, 1, 1, 0, 300, 0},
+        ClockCase{"game over mid-stage", 2, 5000, 1, 0, 0, 0, 5000, 0, 0, 1, 0, 0},
+        ClockCase{"game over in the fight", 2, 9120, 1, 1, 0, 400, 9120, 1, 1, 0, 400, 0},
+        ClockCase{"rush: no phase at 9000", 15, 9000, 0, 0, 0, 0, 9001, 0, 0, 1, 0, 0},
+        ClockCase{"rush: reaching a stop", 15, 911, 0, 0, 0, 0, 912, 0, 1, 0, 0, 0},
+        ClockCase{"rush: boss tick at a stop", 15, 1824, 0, 0, 0, 10, 1824, 1, 1, 0, 9, 1},
+        ClockCase{"rush: off the stop", 15, 913, 0, 1, 0, 0, 914, 0, 0, 1, 0, 0},
+        ClockCase{"rush: game over scrolls on", 15, 500, 1, 0, 0, 0, 501, 0, 0, 1, 0, 0},
+        ClockCase{"rush: game over at a stop", 15, 912, 1, 0, 0, 50, 912, 0, 1, 0, 50, 0},
+        ClockCase{"rush: last stop", 15, 9119, 0, 0, 0, 0, 9120, 0, 1, 0, 0, 0}),
+    RowName{});
 
 TEST_F(StageClock, OrdinaryStageReachesItsBossAfter9120Frames) {
     shipAt(320, 408);

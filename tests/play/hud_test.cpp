@@ -3,6 +3,8 @@
 // drawing order.
 #include "spine_fixture.h"
 
+#include <tuple>
+
 namespace spine {
 namespace {
 
@@ -45,62 +47,75 @@ protected:
     }
 };
 
-TEST_F(Hud, ScoreStageAndLivesDigits) {
-    struct Case {
-        int score, stage, lives;
-        std::vector<int> scoreDigits, stageDigits, livesDigits;
-    };
-    const Case cases[] = {
-        {0, 1, 2, {0, 0, 0, 0, 0, 0, 0, 0}, {0, 1}, {0, 2}},
-        {12345678, 16, 99, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 6}, {9, 9}},
-        {123456789, 9, 10, {2, 3, 4, 5, 6, 7, 8, 9}, {0, 9}, {1, 0}},  // lowest eight digits
-        {1000500, 15, 0, {0, 1, 0, 0, 0, 5, 0, 0}, {1, 5}, {0, 0}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.score);
-        SetUp();
-        shipAt(320, 408);
-        play().score = c.score;
-        play().stage = c.stage;
-        play().lives = c.lives;
-        const auto log = loggedFrame();
-        EXPECT_EQ(imagesAt(log, 547), (std::vector<std::pair<int, int>>{{2, 2}}));
-        EXPECT_EQ(imagesAt(log, 548), (std::vector<std::pair<int, int>>{{528, 2}}));
-        EXPECT_TRUE(containsRun(log, digitRow(SMALL, c.scoreDigits, 88, 2, 16)));
-        EXPECT_TRUE(containsRun(log, digitRow(SMALL, c.stageDigits, 608, 2, 16)));
-        EXPECT_TRUE(containsRun(log, digitRow(SMALL, c.livesDigits, 18, 16, 16)));
-    }
+struct CounterCase {
+    int score, stage, lives;
+    std::vector<int> scoreDigits, stageDigits, livesDigits;
+};
+
+const CounterCase COUNTER_CASES[] = {
+    {0, 1, 2, {0, 0, 0, 0, 0, 0, 0, 0}, {0, 1}, {0, 2}},
+    {12345678, 16, 99, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 6}, {9, 9}},
+    {123456789, 9, 10, {2, 3, 4, 5, 6, 7, 8, 9}, {0, 9}, {1, 0}},  // lowest eight digits
+    {1000500, 15, 0, {0, 1, 0, 0, 0, 5, 0, 0}, {1, 5}, {0, 0}},
+};
+
+void PrintTo(const CounterCase& c, std::ostream* os) {
+    *os << "score " << c.score << ", stage " << c.stage << ", lives " << c.lives;
 }
+
+class HudCounters : public Hud, public ::testing::WithParamInterface<CounterCase> {};
+
+TEST_P(HudCounters, ScoreStageAndLivesDigits) {
+    const CounterCase& c = GetParam();
+    shipAt(320, 408);
+    play().score = c.score;
+    play().stage = c.stage;
+    play().lives = c.lives;
+    const auto log = loggedFrame();
+    EXPECT_EQ(imagesAt(log, 547), (std::vector<std::pair<int, int>>{{2, 2}}));
+    EXPECT_EQ(imagesAt(log, 548), (std::vector<std::pair<int, int>>{{528, 2}}));
+    EXPECT_TRUE(containsRun(log, digitRow(SMALL, c.scoreDigits, 88, 2, 16)));
+    EXPECT_TRUE(containsRun(log, digitRow(SMALL, c.stageDigits, 608, 2, 16)));
+    EXPECT_TRUE(containsRun(log, digitRow(SMALL, c.livesDigits, 18, 16, 16)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, HudCounters, ::testing::ValuesIn(COUNTER_CASES),
+                         [](const auto& info) { return "Score" + std::to_string(info.param.score); });
 
 TEST_F(Hud, ShipImageSitsOnTheTruncatedCentre) {
     shipAt(320.9f, 408.6f);
     auto log = loggedFrame();
     EXPECT_EQ(imagesAt(log, 13), (std::vector<std::pair<int, int>>{{304, 392}}));
-    // Waiting below the screen it is still drawn there.
-    SetUp();
-    log = loggedFrame();
+}
+
+TEST_F(Hud, ShipGlidingInFromBelowTheScreenIsDrawnThere) {
+    // A fresh game: the ship starts below the screen, 4 pixels higher each frame.
+    const auto log = loggedFrame();
     EXPECT_EQ(imagesAt(log, 13), (std::vector<std::pair<int, int>>{{304, 508}}));
 }
 
-TEST_F(Hud, BarrierAndWeaponIcons) {
-    for (int level = 0; level <= 3; ++level) {
-        for (int barrier = 0; barrier <= 1; ++barrier) {
-            SCOPED_TRACE(testing::Message() << "level " << level << " barrier " << barrier);
-            SetUp();
-            shipAt(320, 408);
-            play().weaponLevel = level;
-            play().barrier = barrier;
-            const auto log = loggedFrame();
-            std::vector<std::pair<int, int>> icons;
-            for (int i = 0; i < level; ++i) {
-                icons.emplace_back(18 + 16 * i, 30);
-            }
-            EXPECT_EQ(imagesAt(log, 572), icons);
-            EXPECT_EQ(imagesAt(log, 571).size(), static_cast<size_t>(barrier));
-            EXPECT_EQ(imagesAt(log, 34).size(), static_cast<size_t>(2 * barrier));
-        }
+class HudIcons : public Hud, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(HudIcons, BarrierAndWeaponIcons) {
+    const auto [level, barrier] = GetParam();
+    shipAt(320, 408);
+    play().weaponLevel = level;
+    play().barrier = barrier ? 1 : 0;
+    const auto log = loggedFrame();
+    std::vector<std::pair<int, int>> icons;
+    for (int i = 0; i < level; ++i) {
+        icons.emplace_back(18 + 16 * i, 30);
     }
+    EXPECT_EQ(imagesAt(log, 572), icons);
+    EXPECT_EQ(imagesAt(log, 571).size(), barrier ? 1u : 0u);
+    EXPECT_EQ(imagesAt(log, 34).size(), barrier ? 2u : 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelsAndBarrier, HudIcons, ::testing::Combine(::testing::Range(0, 4), ::testing::Bool()),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "WithBarrier" : "");
+                         });
 
 TEST_F(Hud, BarrierOrbsCircleTheShip) {
     shipAt(320, 408);
@@ -119,47 +134,62 @@ TEST_F(Hud, BarrierOrbsCircleTheShip) {
     EXPECT_FLOAT_EQ(play().barrierOrbAngle[1], -0.8f);
 }
 
-TEST_F(Hud, GaugeColourAndWidth) {
-    struct Case {
-        int gauge, burst;
-        bool drawn;
-        int width;
-        uint32_t colour;
-    };
-    const uint32_t green = 0xC8F082;
-    const uint32_t pink = 0xFFB9E6;
-    const Case cases[] = {
-        {0, 0, false, 0, 0},     {1, 0, false, 0, 0},    {2, 0, true, 1, green},
-        {50, 0, true, 31, green}, {99, 0, true, 61, green}, {100, 0, true, 62, pink},
-        {50, 1, true, 31, pink},  {1, 1, true, 0, pink},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "gauge " << c.gauge << " burst " << c.burst);
-        SetUp();
-        shipAt(320, 408);
-        play().burstGauge = c.gauge;
-        play().burstActive = c.burst;
-        const auto log = loggedFrame();
-        const auto bars = callsOf(log, KitOp::DrawRectangle);
-        ASSERT_EQ(bars.size(), c.drawn ? 1u : 0u);
-        EXPECT_EQ(game->hudState.gaugeBarWidth, c.width);
-        if (!c.drawn) {
-            continue;
-        }
-        EXPECT_EQ(bars[0].a, 2);
-        EXPECT_EQ(bars[0].b, 43);
-        EXPECT_EQ(bars[0].c, 2 + c.width);
-        EXPECT_EQ(bars[0].d, 47);
-        EXPECT_EQ(static_cast<uint32_t>(bars[0].e), c.colour);
-        EXPECT_EQ(bars[0].f, 1);
-        if (c.width > 0) {
-            EXPECT_EQ(HeadlessPixel(2, 43), c.colour);
-            EXPECT_EQ(HeadlessPixel(1 + c.width, 46), c.colour);
-            EXPECT_NE(HeadlessPixel(2 + c.width, 45), c.colour);
-            EXPECT_NE(HeadlessPixel(2, 47), c.colour);
-        }
+struct GaugeCase {
+    int gauge, burst;
+    bool drawn;
+    int width;
+    uint32_t colour;
+};
+
+constexpr uint32_t GAUGE_GREEN = 0xC8F082;
+constexpr uint32_t GAUGE_PINK = 0xFFB9E6;
+
+const GaugeCase GAUGE_CASES[] = {
+    {0, 0, false, 0, 0},
+    {1, 0, false, 0, 0},
+    {2, 0, true, 1, GAUGE_GREEN},
+    {50, 0, true, 31, GAUGE_GREEN},
+    {99, 0, true, 61, GAUGE_GREEN},
+    {100, 0, true, 62, GAUGE_PINK},
+    {50, 1, true, 31, GAUGE_PINK},
+    {1, 1, true, 0, GAUGE_PINK},
+};
+
+void PrintTo(const GaugeCase& c, std::ostream* os) {
+    *os << "gauge " << c.gauge << (c.burst != 0 ? " in a burst" : "");
+}
+
+class HudGauge : public Hud, public ::testing::WithParamInterface<GaugeCase> {};
+
+TEST_P(HudGauge, GaugeColourAndWidth) {
+    const GaugeCase& c = GetParam();
+    shipAt(320, 408);
+    play().burstGauge = c.gauge;
+    play().burstActive = c.burst;
+    const auto log = loggedFrame();
+    const auto bars = callsOf(log, KitOp::DrawRectangle);
+    ASSERT_EQ(bars.size(), c.drawn ? 1u : 0u);
+    EXPECT_EQ(game->hudState.gaugeBarWidth, c.width);
+    if (!c.drawn) {
+        return;
+    }
+    EXPECT_EQ(bars[0].a, 2);
+    EXPECT_EQ(bars[0].b, 43);
+    EXPECT_EQ(bars[0].c, 2 + c.width);
+    EXPECT_EQ(bars[0].d, 47);
+    EXPECT_EQ(static_cast<uint32_t>(bars[0].e), c.colour);
+    EXPECT_EQ(bars[0].f, 1);
+    if (c.width > 0) {
+        EXPECT_EQ(HeadlessPixel(2, 43), c.colour);
+        EXPECT_EQ(HeadlessPixel(1 + c.width, 46), c.colour);
+        EXPECT_NE(HeadlessPixel(2 + c.width, 45), c.colour);
+        EXPECT_NE(HeadlessPixel(2, 47), c.colour);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Gauges, HudGauge, ::testing::ValuesIn(GAUGE_CASES), [](const auto& info) {
+    return "Gauge" + std::to_string(info.param.gauge) + (info.param.burst != 0 ? "InBurst" : "");
+});
 
 TEST_F(Hud, BurstReadyOrbsSpiralInOverOneHundredAndOneFrames) {
     shipAt(320, 408);
@@ -201,65 +231,84 @@ TEST_F(Hud, BurstReadyOrbsSpiralInOverOneHundredAndOneFrames) {
     EXPECT_EQ(play().burstReadyRadius, 0);
 }
 
-TEST_F(Hud, ItemPopupBlinksAndShowsItsAmount) {
-    struct Case {
-        int step;
-        std::vector<int> digits;
-    };
-    const Case cases[] = {{3, {3, 0, 0, 0}}, {10, {1, 0, 0, 0, 0}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.step);
-        SetUp();
-        shipAt(320, 408);
-        play().itemPopupTimer[5] = 100;
-        play().itemPopupStep[5] = c.step;
-        play().itemPopupX[5] = 50;
-        play().itemPopupY[5] = 60;
-        std::vector<int> shown;
-        for (int f = 1; f <= 101; ++f) {
-            const auto log = loggedFrame();
-            if (!imagesAt(log, 583).empty()) {
-                shown.push_back(f);
-                EXPECT_EQ(imagesAt(log, 583), (std::vector<std::pair<int, int>>{{50, 60}}));
-                EXPECT_TRUE(containsRun(log, digitRow(SMALL, c.digits, 50, 74, 16)));
-            }
+struct ItemPopupCase {
+    int step;
+    std::vector<int> digits;
+};
+
+const ItemPopupCase ITEM_POPUP_CASES[] = {
+    {3, {3, 0, 0, 0}},
+    {10, {1, 0, 0, 0, 0}},
+};
+
+void PrintTo(const ItemPopupCase& c, std::ostream* os) { *os << "step " << c.step; }
+
+class HudItemPopup : public Hud, public ::testing::WithParamInterface<ItemPopupCase> {};
+
+TEST_P(HudItemPopup, ItemPopupBlinksAndShowsItsAmount) {
+    const ItemPopupCase& c = GetParam();
+    shipAt(320, 408);
+    play().itemPopupTimer[5] = 100;
+    play().itemPopupStep[5] = c.step;
+    play().itemPopupX[5] = 50;
+    play().itemPopupY[5] = 60;
+    std::vector<int> shown;
+    for (int f = 1; f <= 101; ++f) {
+        const auto log = loggedFrame();
+        if (!imagesAt(log, 583).empty()) {
+            shown.push_back(f);
+            EXPECT_EQ(imagesAt(log, 583), (std::vector<std::pair<int, int>>{{50, 60}}));
+            EXPECT_TRUE(containsRun(log, digitRow(SMALL, c.digits, 50, 74, 16)));
         }
-        // Hidden whenever the count just reached 99, 96, ... 0.
-        std::vector<int> want;
-        for (int f = 1; f <= 100; ++f) {
-            if ((100 - f) % 3 != 0) {
-                want.push_back(f);
-            }
+    }
+    // Hidden whenever the count just reached 99, 96, ... 0.
+    std::vector<int> want;
+    for (int f = 1; f <= 100; ++f) {
+        if ((100 - f) % 3 != 0) {
+            want.push_back(f);
         }
-        EXPECT_EQ(shown, want);
-        EXPECT_EQ(play().itemPopupTimer[5], 0);
+    }
+    EXPECT_EQ(shown, want);
+    EXPECT_EQ(play().itemPopupTimer[5], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, HudItemPopup, ::testing::ValuesIn(ITEM_POPUP_CASES),
+                         [](const auto& info) { return "Step" + std::to_string(info.param.step); });
+
+struct PanelPopupCase {
+    int tenThousands, thousands;
+    std::vector<int> digits;
+};
+
+const PanelPopupCase PANEL_POPUP_CASES[] = {
+    {0, 2, {2, 0, 0, 0}},
+    {1, 6, {1, 6, 0, 0, 0}},
+};
+
+void PrintTo(const PanelPopupCase& c, std::ostream* os) { *os << 10 * c.tenThousands + c.thousands << " thousand"; }
+
+class HudPanelPopup : public Hud, public ::testing::WithParamInterface<PanelPopupCase> {};
+
+TEST_P(HudPanelPopup, PanelPopupShowsEveryFrameUntilItsTimeIsUp) {
+    const PanelPopupCase& c = GetParam();
+    shipAt(320, 408);
+    play().panelPopupTimer = 5;
+    play().panelPopupTenThousands = c.tenThousands;
+    play().panelPopupThousands = c.thousands;
+    for (int f = 1; f <= 6; ++f) {
+        const auto log = loggedFrame();
+        if (f <= 5) {
+            EXPECT_EQ(imagesAt(log, 584), (std::vector<std::pair<int, int>>{{281, 182}}));
+            EXPECT_TRUE(containsRun(log, digitRow(SMALL, c.digits, 281, 210, 16)));
+        } else {
+            EXPECT_TRUE(imagesAt(log, 584).empty());
+        }
     }
 }
 
-TEST_F(Hud, PanelPopupShowsEveryFrameUntilItsTimeIsUp) {
-    struct Case {
-        int tenThousands, thousands;
-        std::vector<int> digits;
-    };
-    const Case cases[] = {{0, 2, {2, 0, 0, 0}}, {1, 6, {1, 6, 0, 0, 0}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.thousands);
-        SetUp();
-        shipAt(320, 408);
-        play().panelPopupTimer = 5;
-        play().panelPopupTenThousands = c.tenThousands;
-        play().panelPopupThousands = c.thousands;
-        for (int f = 1; f <= 6; ++f) {
-            const auto log = loggedFrame();
-            if (f <= 5) {
-                EXPECT_EQ(imagesAt(log, 584), (std::vector<std::pair<int, int>>{{281, 182}}));
-                EXPECT_TRUE(containsRun(log, digitRow(SMALL, c.digits, 281, 210, 16)));
-            } else {
-                EXPECT_TRUE(imagesAt(log, 584).empty());
-            }
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Amounts, HudPanelPopup, ::testing::ValuesIn(PANEL_POPUP_CASES), [](const auto& info) {
+    return "Pays" + std::to_string(10 * info.param.tenThousands + info.param.thousands) + "000";
+});
 
 TEST_F(Hud, TimeBonusInTheFightAndTheTallyAfterIt) {
     shipAt(320, 408);

@@ -16,41 +16,45 @@ struct MoveCase {
     float wantX, wantY;
 };
 
-TEST_F(ShipControl, MovesInEightDirectionsWithinBounds) {
-    const MoveCase cases[] = {
-        {"up", 320, 240, {KEY_UP}, 0, 1, 320, 236},
-        {"down by S", 320, 240, {KEY_S}, 0, 1, 320, 244},
-        {"right by D", 320, 240, {KEY_D}, 0, 1, 324, 240},
-        {"left by A", 320, 240, {KEY_A}, 0, 1, 316, 240},
-        {"diagonal up-right", 320, 240, {KEY_UP, KEY_RIGHT}, 0, 1, 324, 236},
-        {"diagonal by W and A", 320, 240, {KEY_W, KEY_A}, 0, 1, 316, 236},
-        {"joypad up-left", 320, 240, {}, JOYPAD_UP | JOYPAD_LEFT, 1, 316, 236},
-        {"joypad down-right", 320, 240, {}, JOYPAD_DOWN | JOYPAD_RIGHT, 1, 324, 244},
-        {"up refused at the top", 320, 12, {KEY_UP}, 0, 1, 320, 12},
-        {"up reaches the top", 320, 16, {KEY_UP}, 0, 3, 320, 12},
-        {"down refused at the bottom", 320, 468, {KEY_DOWN}, 0, 1, 320, 468},
-        {"right refused at the edge", 628, 240, {KEY_RIGHT}, 0, 1, 628, 240},
-        {"left refused at the edge", 12, 240, {KEY_LEFT}, 0, 1, 12, 240},
-        {"up and down at the top", 320, 12, {KEY_UP, KEY_DOWN}, 0, 1, 320, 16},
-        {"up and down rest at 16", 320, 12, {KEY_UP, KEY_DOWN}, 0, 5, 320, 16},
-        {"up and down at the bottom", 320, 468, {KEY_UP, KEY_DOWN}, 0, 5, 320, 468},
-        {"right and left at the right edge", 628, 240, {KEY_RIGHT, KEY_LEFT}, 0, 5, 624, 240},
-        {"right and left at the left edge", 12, 240, {KEY_RIGHT, KEY_LEFT}, 0, 5, 12, 240},
-    };
-    for (const MoveCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        shipAt(c.x, c.y);
-        HeadlessReleaseAllKeys();
-        for (int key : c.keys) {
-            HeadlessSetKey(key, true);
-        }
-        HeadlessSetJoypad(c.joypad);
-        frames(c.frameCount);
-        EXPECT_EQ(play().playerX, c.wantX);
-        EXPECT_EQ(play().playerY, c.wantY);
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
+class ShipMove : public ShipControl, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(ShipMove, MovesInEightDirectionsWithinBounds) {
+    const MoveCase& c = GetParam();
+    shipAt(c.x, c.y);
+    HeadlessReleaseAllKeys();
+    for (int key : c.keys) {
+        HeadlessSetKey(key, true);
     }
+    HeadlessSetJoypad(c.joypad);
+    frames(c.frameCount);
+    EXPECT_EQ(play().playerX, c.wantX);
+    EXPECT_EQ(play().playerY, c.wantY);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, ShipMove,
+    ::testing::Values(
+        MoveCase{"up", 320, 240, {KEY_UP}, 0, 1, 320, 236},
+        MoveCase{"down by S", 320, 240, {KEY_S}, 0, 1, 320, 244},
+        MoveCase{"right by D", 320, 240, {KEY_D}, 0, 1, 324, 240},
+        MoveCase{"left by A", 320, 240, {KEY_A}, 0, 1, 316, 240},
+        MoveCase{"diagonal up-right", 320, 240, {KEY_UP, KEY_RIGHT}, 0, 1, 324, 236},
+        MoveCase{"diagonal by W and A", 320, 240, {KEY_W, KEY_A}, 0, 1, 316, 236},
+        MoveCase{"joypad up-left", 320, 240, {}, JOYPAD_UP | JOYPAD_LEFT, 1, 316, 236},
+        MoveCase{"joypad down-right", 320, 240, {}, JOYPAD_DOWN | JOYPAD_RIGHT, 1, 324, 244},
+        MoveCase{"up refused at the top", 320, 12, {KEY_UP}, 0, 1, 320, 12},
+        MoveCase{"up reaches the top", 320, 16, {KEY_UP}, 0, 3, 320, 12},
+        MoveCase{"down refused at the bottom", 320, 468, {KEY_DOWN}, 0, 1, 320, 468},
+        MoveCase{"right refused at the edge", 628, 240, {KEY_RIGHT}, 0, 1, 628, 240},
+        MoveCase{"left refused at the edge", 12, 240, {KEY_LEFT}, 0, 1, 12, 240},
+        MoveCase{"up and down at the top", 320, 12, {KEY_UP, KEY_DOWN}, 0, 1, 320, 16},
+        MoveCase{"up and down rest at 16", 320, 12, {KEY_UP, KEY_DOWN}, 0, 5, 320, 16},
+        MoveCase{"up and down at the bottom", 320, 468, {KEY_UP, KEY_DOWN}, 0, 5, 320, 468},
+        MoveCase{"right and left at the right edge", 628, 240, {KEY_RIGHT, KEY_LEFT}, 0, 5, 624, 240},
+        MoveCase{"right and left at the left edge", 12, 240, {KEY_RIGHT, KEY_LEFT}, 0, 5, 12, 240}),
+    RowName{});
 
 TEST_F(ShipControl, GlidesInOverThirtyFramesWithoutControl) {
     // A fresh game: below the screen, 30 frames of glide. Up and shot held
@@ -114,64 +118,70 @@ struct ShotWant {
     float x, y;  // after the shot's first move in the same frame
 };
 
-TEST_F(ShipControl, VolleyPatternGrowsWithWeaponLevel) {
-    const std::vector<ShotWant> level0 = {{1, 320, 384}};
-    const std::vector<ShotWant> level1 = {{1, 312, 384}, {1, 328, 384}};
-    const std::vector<ShotWant> level2 = {{1, 312, 384}, {1, 328, 384}, {4, 304, 384}, {5, 336, 384}};
-    const std::vector<ShotWant> level3 = {{1, 312, 384}, {1, 328, 384}, {4, 304, 384},
-                                          {5, 336, 384}, {2, 304, 416}, {3, 336, 416}};
-    const std::vector<ShotWant>* wants[] = {&level0, &level1, &level2, &level3};
-    for (int level = 0; level <= 3; ++level) {
-        SCOPED_TRACE(level);
-        SetUp();
-        shipAt(320, 400);
-        play().weaponLevel = level;
-        play().shotCooldown = 5;
-        holdKeys({KEY_ENTER});
-        const auto log = loggedFrame();
-        EXPECT_EQ(countStarts(log, FAKE_SOUND_BASE + 0), 1);
-        const std::vector<ShotWant>& want = *wants[level];
-        for (int slot = 0; slot < MAX_PLAYER_SHOTS; ++slot) {
-            const PlayerShot& shot = game->playerShots.shots[slot];
-            if (slot < static_cast<int>(want.size())) {
-                EXPECT_EQ(shot.active, 1) << "slot " << slot;
-                EXPECT_EQ(shot.direction, want[slot].direction) << "slot " << slot;
-                EXPECT_EQ(shot.x, want[slot].x) << "slot " << slot;
-                EXPECT_EQ(shot.y, want[slot].y) << "slot " << slot;
-                EXPECT_EQ(shot.radius, 4);
-            } else {
-                EXPECT_EQ(shot.active, 0) << "slot " << slot;
-            }
+class ShipVolley : public ShipControl, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShipVolley, VolleyPatternGrowsWithWeaponLevel) {
+    const int level = GetParam();
+    const std::vector<ShotWant> wants[] = {
+        {{1, 320, 384}},
+        {{1, 312, 384}, {1, 328, 384}},
+        {{1, 312, 384}, {1, 328, 384}, {4, 304, 384}, {5, 336, 384}},
+        {{1, 312, 384}, {1, 328, 384}, {4, 304, 384}, {5, 336, 384}, {2, 304, 416}, {3, 336, 416}},
+    };
+    shipAt(320, 400);
+    play().weaponLevel = level;
+    play().shotCooldown = 5;
+    holdKeys({KEY_ENTER});
+    const auto log = loggedFrame();
+    EXPECT_EQ(countStarts(log, FAKE_SOUND_BASE + 0), 1);
+    const std::vector<ShotWant>& want = wants[level];
+    for (int slot = 0; slot < MAX_PLAYER_SHOTS; ++slot) {
+        const PlayerShot& shot = game->playerShots.shots[slot];
+        if (slot < static_cast<int>(want.size())) {
+            EXPECT_EQ(shot.active, 1) << "slot " << slot;
+            EXPECT_EQ(shot.direction, want[slot].direction) << "slot " << slot;
+            EXPECT_EQ(shot.x, want[slot].x) << "slot " << slot;
+            EXPECT_EQ(shot.y, want[slot].y) << "slot " << slot;
+            EXPECT_EQ(shot.radius, 4);
+        } else {
+            EXPECT_EQ(shot.active, 0) << "slot " << slot;
         }
     }
 }
 
-TEST_F(ShipControl, VolleyCadenceWithAndWithoutBurst) {
-    struct Case {
-        int burst;
-        std::vector<int> volleyFrames;
-    };
-    const Case cases[] = {
-        {0, {1, 6, 11, 16}},
-        {1, {1, 4, 7, 10, 13, 16}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.burst);
-        SetUp();
-        shipAt(320, 400);
-        play().shotCooldown = 100;
-        play().burstActive = c.burst;
-        play().burstGauge = c.burst ? 100 : 0;
-        holdKeys({KEY_ENTER});
-        std::vector<int> fired;
-        for (int f = 1; f <= 17; ++f) {
-            if (countStarts(loggedFrame(), FAKE_SOUND_BASE + 0) == 1) {
-                fired.push_back(f);
-            }
+INSTANTIATE_TEST_SUITE_P(WeaponLevels, ShipVolley, ::testing::Range(0, 4),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+struct CadenceCase {
+    const char* name;
+    int burst;
+    std::vector<int> volleyFrames;
+};
+
+void PrintTo(const CadenceCase& c, std::ostream* os) { *os << c.name; }
+
+class ShipCadence : public ShipControl, public ::testing::WithParamInterface<CadenceCase> {};
+
+TEST_P(ShipCadence, VolleyCadenceWithAndWithoutBurst) {
+    const CadenceCase& c = GetParam();
+    shipAt(320, 400);
+    play().shotCooldown = 100;
+    play().burstActive = c.burst;
+    play().burstGauge = c.burst ? 100 : 0;
+    holdKeys({KEY_ENTER});
+    std::vector<int> fired;
+    for (int f = 1; f <= 17; ++f) {
+        if (countStarts(loggedFrame(), FAKE_SOUND_BASE + 0) == 1) {
+            fired.push_back(f);
         }
-        EXPECT_EQ(fired, c.volleyFrames);
     }
+    EXPECT_EQ(fired, c.volleyFrames);
 }
+
+INSTANTIATE_TEST_SUITE_P(Bursts, ShipCadence,
+                         ::testing::Values(CadenceCase{"no burst", 0, {1, 6, 11, 16}},
+                                           CadenceCase{"burst", 1, {1, 4, 7, 10, 13, 16}}),
+                         RowName{});
 
 TEST_F(ShipControl, FullShotPoolDropsTheShotsThatFindNoSlot) {
     shipAt(320, 400);
@@ -203,33 +213,36 @@ TEST_F(ShipControl, FullShotPoolDropsTheShotsThatFindNoSlot) {
     EXPECT_EQ(play().shotCooldown, 1);
 }
 
-TEST_F(ShipControl, BurstStartsOnlyFromAFullGaugeUnderControl) {
-    struct Case {
-        const char* name;
-        int gauge;
-        int entryFrames;
-        int alreadyActive;
-        int wantActive;
-    };
-    const Case cases[] = {
-        {"full gauge", 100, 0, 0, 1},
-        {"gauge 99", 99, 0, 0, 0},
-        {"during the glide", 100, 5, 0, 0},
-        {"already running", 60, 0, 1, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        shipAt(320, 400);
-        play().entryFrames = c.entryFrames;
-        play().burstGauge = c.gauge;
-        play().burstActive = c.alreadyActive;
-        holdKeys({KEY_SPACE});
-        frame();
-        EXPECT_EQ(play().burstActive, c.wantActive);
-        EXPECT_EQ(play().burstDrainTick, c.wantActive);
-    }
+struct BurstStartCase {
+    const char* name;
+    int gauge;
+    int entryFrames;
+    int alreadyActive;
+    int wantActive;
+};
+
+void PrintTo(const BurstStartCase& c, std::ostream* os) { *os << c.name; }
+
+class ShipBurstStart : public ShipControl, public ::testing::WithParamInterface<BurstStartCase> {};
+
+TEST_P(ShipBurstStart, BurstStartsOnlyFromAFullGaugeUnderControl) {
+    const BurstStartCase& c = GetParam();
+    shipAt(320, 400);
+    play().entryFrames = c.entryFrames;
+    play().burstGauge = c.gauge;
+    play().burstActive = c.alreadyActive;
+    holdKeys({KEY_SPACE});
+    frame();
+    EXPECT_EQ(play().burstActive, c.wantActive);
+    EXPECT_EQ(play().burstDrainTick, c.wantActive);
 }
+
+INSTANTIATE_TEST_SUITE_P(Gauges, ShipBurstStart,
+                         ::testing::Values(BurstStartCase{"full gauge", 100, 0, 0, 1},
+                                           BurstStartCase{"gauge 99", 99, 0, 0, 0},
+                                           BurstStartCase{"during the glide", 100, 5, 0, 0},
+                                           BurstStartCase{"already running", 60, 0, 1, 1}),
+                         RowName{});
 
 TEST_F(ShipControl, BurstFromAFullGaugeLastsFiveHundredFrames) {
     shipAt(320, 400);
@@ -264,26 +277,34 @@ TEST_F(ShipControl, LosingALifeKeepsTheBurstRunning) {
     EXPECT_EQ(play().burstGauge, 68);
 }
 
-TEST_F(ShipControl, PracticePowerUpOnlyInAStageSelectGame) {
-    struct Case {
-        int stageSelectMode;
-        int entryFrames;
-        int wantLevel;
-        int wantBarrier;
-    };
-    const Case cases[] = {{1, 0, 3, 1}, {1, 20, 3, 1}, {0, 0, 0, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.stageSelectMode * 100 + c.entryFrames);
-        SetUp();
-        shipAt(320, 400);
-        play().entryFrames = c.entryFrames;
-        game->sceneControl.stageSelectMode = c.stageSelectMode;
-        holdKeys({KEY_LEFT_SHIFT});
-        frame();
-        EXPECT_EQ(play().weaponLevel, c.wantLevel);
-        EXPECT_EQ(play().barrier, c.wantBarrier);
-    }
+struct PracticeCase {
+    const char* name;
+    int stageSelectMode;
+    int entryFrames;
+    int wantLevel;
+    int wantBarrier;
+};
+
+void PrintTo(const PracticeCase& c, std::ostream* os) { *os << c.name; }
+
+class ShipPracticePowerUp : public ShipControl, public ::testing::WithParamInterface<PracticeCase> {};
+
+TEST_P(ShipPracticePowerUp, PracticePowerUpOnlyInAStageSelectGame) {
+    const PracticeCase& c = GetParam();
+    shipAt(320, 400);
+    play().entryFrames = c.entryFrames;
+    game->sceneControl.stageSelectMode = c.stageSelectMode;
+    holdKeys({KEY_LEFT_SHIFT});
+    frame();
+    EXPECT_EQ(play().weaponLevel, c.wantLevel);
+    EXPECT_EQ(play().barrier, c.wantBarrier);
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, ShipPracticePowerUp,
+                         ::testing::Values(PracticeCase{"practice", 1, 0, 3, 1},
+                                           PracticeCase{"practice during the glide", 1, 20, 3, 1},
+                                           PracticeCase{"full game", 0, 0, 0, 0}),
+                         RowName{});
 
 TEST_F(ShipControl, PracticePowerUpByJoypadButton) {
     shipAt(320, 400);

@@ -29,48 +29,52 @@ protected:
     }
 };
 
-TEST_F(PlayerShotFlight, MovesSixteenPixelsAlongEachAxisAndLeavesPastTheEdge) {
-    struct Case {
-        const char* name;
-        int direction;
-        float x, y;
-        int wantActive;
-        float wantX, wantY;
-    };
-    const Case cases[] = {
-        {"up", 1, 320, 408, 1, 320, 392},
-        {"down-left", 2, 320, 200, 1, 304, 216},
-        {"down-right", 3, 320, 200, 1, 336, 216},
-        {"up-left", 4, 320, 200, 1, 304, 184},
-        {"up-right", 5, 320, 200, 1, 336, 184},
-        {"unknown direction stays", 7, 320, 200, 1, 320, 200},
-        {"up onto the top edge stays", 1, 100, 16, 1, 100, 0},
-        {"up past the top", 1, 100, 8, 0, -128, -128},
-        {"up-right onto the right edge stays", 5, 624, 100, 1, 640, 84},
-        {"up-right past the right edge", 5, 630, 100, 0, -128, -128},
-        {"up-left past the left edge", 4, 12, 100, 0, -128, -128},
-        {"up-left onto the left edge stays", 4, 16, 100, 1, 0, 84},
-        {"down-right onto the bottom edge stays", 3, 100, 464, 1, 116, 480},
-        {"down-left past the bottom", 2, 100, 470, 0, -128, -128},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        PlayerShot& shot = fire(5, c.direction, c.x, c.y);
-        frame();
-        EXPECT_EQ(shot.active, c.wantActive);
-        EXPECT_EQ(shot.x, c.wantX);
-        EXPECT_EQ(shot.y, c.wantY);
-        if (c.wantActive == 0) {
-            // Back to the parked values, so it can hit nothing.
-            EXPECT_EQ(shot.direction, 0);
-            EXPECT_EQ(shot.radius, 0);
-            EXPECT_EQ(shot.spinAngle, 0.0f);
-            EXPECT_EQ(shot.spinX, 0.0f);
-            EXPECT_EQ(shot.spinY, 0.0f);
-        }
+struct FlightCase {
+    const char* name;
+    int direction;
+    float x, y;
+    int wantActive;
+    float wantX, wantY;
+};
+
+void PrintTo(const FlightCase& c, std::ostream* os) { *os << c.name; }
+
+class PlayerShotStep : public PlayerShotFlight, public ::testing::WithParamInterface<FlightCase> {};
+
+TEST_P(PlayerShotStep, MovesSixteenPixelsAlongEachAxisAndLeavesPastTheEdge) {
+    const FlightCase& c = GetParam();
+    PlayerShot& shot = fire(5, c.direction, c.x, c.y);
+    frame();
+    EXPECT_EQ(shot.active, c.wantActive);
+    EXPECT_EQ(shot.x, c.wantX);
+    EXPECT_EQ(shot.y, c.wantY);
+    if (c.wantActive == 0) {
+        // Back to the parked values, so it can hit nothing.
+        EXPECT_EQ(shot.direction, 0);
+        EXPECT_EQ(shot.radius, 0);
+        EXPECT_EQ(shot.spinAngle, 0.0f);
+        EXPECT_EQ(shot.spinX, 0.0f);
+        EXPECT_EQ(shot.spinY, 0.0f);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, PlayerShotStep,
+    ::testing::Values(FlightCase{"up", 1, 320, 408, 1, 320, 392},
+                      FlightCase{"down-left", 2, 320, 200, 1, 304, 216},
+                      FlightCase{"down-right", 3, 320, 200, 1, 336, 216},
+                      FlightCase{"up-left", 4, 320, 200, 1, 304, 184},
+                      FlightCase{"up-right", 5, 320, 200, 1, 336, 184},
+                      FlightCase{"unknown direction stays", 7, 320, 200, 1, 320, 200},
+                      FlightCase{"up onto the top edge stays", 1, 100, 16, 1, 100, 0},
+                      FlightCase{"up past the top", 1, 100, 8, 0, -128, -128},
+                      FlightCase{"up-right onto the right edge stays", 5, 624, 100, 1, 640, 84},
+                      FlightCase{"up-right past the right edge", 5, 630, 100, 0, -128, -128},
+                      FlightCase{"up-left past the left edge", 4, 12, 100, 0, -128, -128},
+                      FlightCase{"up-left onto the left edge stays", 4, 16, 100, 1, 0, 84},
+                      FlightCase{"down-right onto the bottom edge stays", 3, 100, 464, 1, 116, 480},
+                      FlightCase{"down-left past the bottom", 2, 100, 470, 0, -128, -128}),
+    RowName{});
 
 TEST_F(PlayerShotFlight, ShotFromTheShipLivesTwentyFiveFrames) {
     PlayerShot& shot = fire(0, 1, 320, 408);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -144,6 +145,29 @@ private:
 };
 
 using fixtures::callsOf;
+
+// A table row's description as a test name: "rush: last stop" runs as
+// RushLastStop.
+inline std::string testNameOf(const std::string& text) {
+    std::string name;
+    bool wordStart = true;
+    for (char c : text) {
+        const bool letterOrDigit = std::isalnum(static_cast<unsigned char>(c)) != 0;
+        if (letterOrDigit) {
+            name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        }
+        wordStart = !letterOrDigit;
+    }
+    return name;
+}
+
+// Names each row of a table test after its `name`.
+struct RowName {
+    template <typename Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& info) const {
+        return testNameOf(info.param.name);
+    }
+};
 
 // DrawImageAt calls of one image handle, as (x, y) pairs.
 inline std::vector<std::pair<int, int>> imagesAt(const std::vector<KitCall>& log, int handle) {

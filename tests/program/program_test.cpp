@@ -373,24 +373,32 @@ TEST_F(ProgramFixture, WindowAppearsShowsFramesAndClosesCleanly) {
 }
 
 TEST_F(ProgramFixture, ACloseDuringAMenuWaitEndsTheProgram) {
+    // The cursor is what shows where the program is; the build's pictures
+    // come with the test program.
+    ASSERT_TRUE(fs::exists(folder / "Data" / "Graphic")) << "no pictures: the cursor cannot be seen";
     startGameAndFindWindow();
     waitForTitle();
-    // Holding Down on the title moves the cursor again and again, each move
-    // followed by the menu's 300 ms wait: the close arrives inside a wait.
     ASSERT_EQ(xdotool({"mousemove", "--window", std::to_string(window), "320", "240"}), 0);
-    const std::vector<unsigned long> before = windowSamples();
-    ASSERT_FALSE(before.empty());
+    // Holding Down on the title moves the cursor in every frame, each move
+    // after the menu's 300 ms wait: all but a few milliseconds of a frame
+    // are spent inside a wait.
+    std::vector<unsigned long> shown = windowSamples();
+    ASSERT_FALSE(shown.empty());
     ASSERT_EQ(xdotool({"keydown", "Down"}), 0);
-    // The cursor moving shows that the key reached the game and the menu's
-    // move-and-wait has begun.
-    if (fs::exists(folder / "Data" / "Graphic")) {
-        const bool moved = waitUntil(PATIENCE, [&] {
-            const std::vector<unsigned long> now = windowSamples();
-            return !now.empty() && now != before;
+    const auto nextMove = [&] {
+        return waitUntil(PATIENCE, [&] {
+            std::vector<unsigned long> now = windowSamples();
+            if (now.empty() || now == shown) return false;
+            shown = std::move(now);
+            return true;
         });
-        EXPECT_TRUE(moved) << "the held Down key changed nothing on screen";
-    }
-    std::this_thread::sleep_for(1000ms);
+    };
+    // The first move shows that the key reached the game; the second that
+    // the held key goes on moving it, wait after wait. It is seen just
+    // after it was presented, so the program has gone on into the next
+    // frame's wait, where the close request arrives.
+    ASSERT_TRUE(nextMove()) << "the held Down key changed nothing on screen";
+    ASSERT_TRUE(nextMove()) << "the cursor moved once and stopped";
     expectStillRunning();
     // A close lost in the wait would leave the game running with Down held.
     requestClose();

@@ -85,6 +85,9 @@ struct AssignCase {
     ButtonConfig after;
 };
 
+// A table row prints as its name, not as a dump of its bytes.
+void PrintTo(const AssignCase& c, std::ostream* os) { *os << c.name; }
+
 class AssignTest : public ConfigTest, public ::testing::WithParamInterface<AssignCase> {};
 
 TEST_P(AssignTest, FirstButtonDownGoesToTheRowAndLeavesTheOthers) {

@@ -37,6 +37,9 @@ struct ConfigCase {
     ButtonConfig expected;
 };
 
+// A table row prints as its name, not as a dump of its bytes.
+void PrintTo(const ConfigCase& c, std::ostream* os) { *os << c.name; }
+
 class ConfigFileTest : public ShellTest, public ::testing::WithParamInterface<ConfigCase> {};
 
 TEST_P(ConfigFileTest, StartUpReadsTheFileAndWritesBackTheTwelveBytes) {
@@ -206,6 +209,8 @@ struct SaveLoadCase {
     int valuesKept; // leading values taken from it; the rest are 0
 };
 
+void PrintTo(const SaveLoadCase& c, std::ostream* os) { *os << c.name; }
+
 class SaveLoadTest : public ShellTest, public ::testing::WithParamInterface<SaveLoadCase> {};
 
 TEST_P(SaveLoadTest, StartUpReadsTheLeadingWholeValues) {
@@ -291,6 +296,8 @@ struct RecordCase {
     std::vector<int> before;  // leading entries of the table; the rest 0
     std::vector<int> after;
 };
+
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 
 class RecordHighScoreTest : public ShellTest, public ::testing::WithParamInterface<RecordCase> {};
 

@@ -78,6 +78,9 @@ struct ActionCase {
     int reads;    // joypad reads the test makes
 };
 
+// A table row prints as its name, not as a dump of its bytes.
+void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.name; }
+
 class ActionTest : public InputTest, public ::testing::WithParamInterface<ActionCase> {};
 
 TEST_P(ActionTest, KeyFirstThenTheAssignedButton) {
@@ -140,6 +143,8 @@ struct DirectionCase {
     int expected;
     int reads;
 };
+
+void PrintTo(const DirectionCase& c, std::ostream* os) { *os << c.name; }
 
 class DirectionTest : public InputTest, public ::testing::WithParamInterface<DirectionCase> {};
 

@@ -300,6 +300,9 @@ struct CountdownCase {
     bool recorded;
 };
 
+// A table row prints as its name, not as a dump of its bytes.
+void PrintTo(const CountdownCase& c, std::ostream* os) { *os << c.name; }
+
 class CountdownTest : public MainLoopTest, public ::testing::WithParamInterface<CountdownCase> {};
 
 TEST_P(CountdownTest, TitleReturnsInThe361stFrameFromTheGameEnd) {

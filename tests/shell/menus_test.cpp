@@ -60,6 +60,9 @@ struct CursorCase {
     std::vector<int> values;  // after each frame with the input held
 };
 
+// A table row prints as its name, not as a dump of its bytes.
+void PrintTo(const CursorCase& c, std::ostream* os) { *os << c.name; }
+
 class CursorTest : public MenuTest, public ::testing::WithParamInterface<CursorCase> {};
 
 // One step per frame, each after one 300 ms wait, wrapping at both ends.
@@ -113,6 +116,8 @@ struct PriorityCase {
     int waits;
 };
 
+void PrintTo(const PriorityCase& c, std::ostream* os) { *os << c.name; }
+
 class PriorityTest : public MenuTest, public ::testing::WithParamInterface<PriorityCase> {};
 
 // Which input acts when several are held in one frame.
@@ -164,10 +169,13 @@ TEST_F(MenuTest, TitleDrawsPictureOpaqueAndCursorTransparentAndStartsItsMusic) {
 }
 
 struct TitleDecideCase {
+    const char* name;
     int cursorY;
     int scene;
     int cursorAfter;
 };
+
+void PrintTo(const TitleDecideCase& c, std::ostream* os) { *os << c.name; }
 
 class TitleDecideTest : public MenuTest, public ::testing::WithParamInterface<TitleDecideCase> {};
 
@@ -187,11 +195,12 @@ TEST_P(TitleDecideTest, DecideWaitsStopsTheMusicAndOpensTheItem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, TitleDecideTest,
-                         ::testing::Values(TitleDecideCase{209, SCENE_DIFFICULTY, 209},
-                                           TitleDecideCase{249, SCENE_STAGE_SELECT, 209},
-                                           TitleDecideCase{289, SCENE_HIGH_SCORE, 209},
-                                           TitleDecideCase{329, SCENE_CONFIG, 209},
-                                           TitleDecideCase{369, SCENE_EXIT, 369}));
+                         ::testing::Values(TitleDecideCase{"Difficulty", 209, SCENE_DIFFICULTY, 209},
+                                           TitleDecideCase{"StageSelect", 249, SCENE_STAGE_SELECT, 209},
+                                           TitleDecideCase{"HighScore", 289, SCENE_HIGH_SCORE, 209},
+                                           TitleDecideCase{"Config", 329, SCENE_CONFIG, 209},
+                                           TitleDecideCase{"Exit", 369, SCENE_EXIT, 369}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, TitleDecidesWithTheAssignedJoypadButtonToo) {
     start();
@@ -348,6 +357,8 @@ struct JoypadReadCase {
     int editingRow;
     int reads;
 };
+
+void PrintTo(const JoypadReadCase& c, std::ostream* os) { *os << c.name; }
 
 class JoypadReadTest : public MenuTest, public ::testing::WithParamInterface<JoypadReadCase> {};
 

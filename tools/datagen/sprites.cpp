@@ -245,7 +245,7 @@ void enemy(Image& image, int kind, int ox, int oy) {
     }
 }
 
-// An item capsule with a letter.
+// An item capsule with a letter, outlined in a dark shade of its body.
 void capsule(Image& image, int ox, int oy, Rgb body, Rgb glow, char letter) {
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
@@ -260,8 +260,8 @@ void capsule(Image& image, int ox, int oy, Rgb body, Rgb glow, char letter) {
     fillPolygon(image, moved(ellipse(13, 12, 5, 3), ox, oy), mix(body, rgb(255, 255, 255), 0.5f));
     TextStyle s;
     s.top = rgb(255, 255, 255);
-    s.bottom = rgb(255, 240, 180);
-    s.outline = rgb(40, 10, 10);
+    s.bottom = mix(glow, rgb(255, 255, 255), 0.6f);
+    s.outline = scale(body, 0.2f);
     s.shadow = false;
     drawText(image, ox + 12.5f, oy + 10, 12, std::string(1, letter), s);
 }
@@ -309,7 +309,9 @@ Image characterSheet() {
     auto cellY = [](int c) { return (c / 5) * 32; };
     drawShip(image, cellX(0), cellY(0));
     for (int kind = 1; kind <= 15; ++kind) enemy(image, kind, cellX(kind), cellY(kind));
-    capsule(image, cellX(16), cellY(16), rgb(220, 60, 40), rgb(255, 200, 80), 'P');
+    // Green: the enemy bullets are orange-red rings round a white centre,
+    // and a screen full of items must not hide them.
+    capsule(image, cellX(16), cellY(16), rgb(40, 175, 70), rgb(170, 255, 110), 'P');
     capsule(image, cellX(17), cellY(17), rgb(50, 90, 220), rgb(120, 220, 255), 'S');
     chainLink(image, cellX(18), cellY(18));
     brokenWeakPoint(image, cellX(19), cellY(19));
