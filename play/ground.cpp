@@ -386,17 +386,9 @@ void updateGroundTargets(StageMap* map, PlayState* play, PlayerShots* shots,
             if (shot.active == 0) {
                 continue;  // taken by an earlier target this frame
             }
-            // A difference of at least the sum of the radii on one axis
-            // truncates to at least that sum: no contact.
-            const float radii = static_cast<float>(shot.radius + target.radius);
             // Read afresh: a hit may have just destroyed and parked the target.
-            const float targetX = static_cast<float>(target.x);
-            const float targetY = static_cast<float>(target.y);
-            const float dy = targetY - shot.y;
-            if (dy >= radii || dy <= -radii) {
-                continue;
-            }
-            if (!circlesTouch(targetX, targetY, target.radius, shot.x, shot.y, shot.radius)) {
+            if (!circlesTouchBoxFirst(static_cast<float>(target.x), static_cast<float>(target.y),
+                                      target.radius, shot.x, shot.y, shot.radius)) {
                 continue;
             }
             clearPlayerShot(&shot);
