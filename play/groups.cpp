@@ -9,7 +9,7 @@
 #include "play/scoring.h"
 #include "play/shots.h"
 #include "common/digits.h"
-#include "common/resources.h"
+#include "common/resource_indices.h"
 #include "common/records.h"
 
 namespace {

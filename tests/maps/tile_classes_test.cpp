@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "common/tile_classes.h"
-#include "support/fixture_files.h"
+#include "fixtures/files.h"
 
 namespace {
 
