@@ -16,7 +16,7 @@
 
 #include "platform/headless.h"
 #include "platform/kit.h"
-#include "tests/support/fixture_files.h"
+#include "fixtures/files.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "play/play_state.h"
 #include "play/shots.h"
 #include "shell/game_context.h"
-#include "tests/support/fixture_files.h"
+#include "fixtures/files.h"
 
 #include <benchmark/benchmark.h>
 

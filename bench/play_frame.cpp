@@ -11,10 +11,10 @@
 #include "platform/kit.h"
 #include "shell/game_context.h"
 #include "common/input.h"
-#include "common/resources.h"
-#include "shell/resources.h"
+#include "common/resource_indices.h"
+#include "shell/resource_loading.h"
 #include "play/boss_kinds.h"
-#include "tests/support/fixture_files.h"
+#include "fixtures/files.h"
 
 namespace {
 

@@ -16,14 +16,3 @@ inline void copyStageRows(const StageGrid& stage, int grid[MAP_ROWS][MAP_COLUMNS
         }
     }
 }
-
-// Open space (code 255) in every cell: a stage not yet laid out.
-constexpr StageGrid openSpaceGrid() {
-    StageGrid grid{};
-    for (auto& row : grid.cells) {
-        for (int& cell : row) {
-            cell = 255;
-        }
-    }
-    return grid;
-}

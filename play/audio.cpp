@@ -4,7 +4,7 @@
 #include "play/bosses.h"
 #include "play/play_kit.h"
 #include "play/play_state.h"
-#include "common/resources.h"
+#include "common/resource_indices.h"
 #include "common/records.h"
 
 namespace {

@@ -76,15 +76,14 @@ struct BossWaypoints {
     int evenWaypointY;
 };
 
-void resetBossState(BossState* boss);
-void clearDefeatedBoss(BossState* boss);
-
 struct PlayState;
 struct PlayerShots;
 struct SoundTable;
 struct GraphicTable;
 struct HudState;
 
+// Records and set-up (boss_setup.cpp).
+void resetBossState(BossState* boss);
 // Fills one slot with a part kind 1 to 17 around its spawn point (x, y); the
 // slot must hold what resetBossState left, since a kind writes only the
 // muzzles and weak points it has.
@@ -95,9 +94,10 @@ BossState* spawnStageBoss(BossState* boss, PlayState* play);
 // The boss of the rush by bossRushIndex 1 to 10.
 void spawnBossRushBoss(BossState* boss, PlayState* play);
 
+// The move kinds (boss_moves.cpp).
 void moveBossParts(BossState* boss, BossWaypoints* waypoints);
-void hitBossTargets(BossState* boss, PlayState* play, PlayerShots* shots, const SoundTable* sounds);
 
+// Drawing, chains and explosions (boss_drawing.cpp).
 // Draws the boss and runs its explosions; at its end parts without a live
 // weak point are declared destroyed.
 void drawBoss(const GraphicTable* graphics, BossWaypoints* waypoints, BossState* boss, const SoundTable* sounds);
@@ -109,8 +109,12 @@ void updateBossPartDestruction(BossState* boss, BossWaypoints* waypoints, const 
 // image scratch.
 void getBossImageSize(BossWaypoints* waypoints, int kindIndex, const GraphicTable* graphics);
 
+// Contact (boss_hits.cpp): shots against the weak points, and the ship
+// against the bodies of the parts, which raises playerHit.
+void hitBossTargets(BossState* boss, PlayState* play, PlayerShots* shots, const SoundTable* sounds);
+void hitBossBodies(BossState* boss, PlayState* play);
+
+// Defeat (boss_defeat.cpp).
 // Pays the beaten boss out once its last part has finished exploding.
 void checkBossDefeated(BossState* boss, HudState* hud, PlayState* play);
-
-// The ship against the bodies of the boss parts; raises playerHit on contact.
-void hitBossBodies(BossState* boss, PlayState* play);
+void clearDefeatedBoss(BossState* boss);

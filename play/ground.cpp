@@ -9,22 +9,17 @@
 #include "play/scoring.h"
 #include "play/shots.h"
 #include "common/digits.h"
-#include "common/resources.h"
+#include "common/resource_indices.h"
 #include "common/records.h"
+#include "common/tile_classes.h"
 
 namespace {
 
 // Where a stage's first screen shows the grid: row 285 at the top.
 constexpr int FIRST_SCREEN_ROW = 285;
-// A cell point lies 15 pixels right of and below its cell's top-left corner
-// at stage frame 0; a building stands at the centre of its 2 x 2 block.
-constexpr int CELL_POINT_OFFSET = 15;
-constexpr int BLOCK_CENTRE_OFFSET = 31;
-constexpr int LAST_TARGET_CODE = 62;
 
 constexpr int MAP_CHIP_CELLS = 256;
 
-constexpr int HEAVY_TARGET_GAUGE = 30;
 constexpr int TURNED_PANEL_HP = 20;
 constexpr int PANEL_BONUS_TOP = 16000;
 constexpr int PANEL_POPUP_FRAMES = 200;
@@ -42,51 +37,13 @@ constexpr StageMapBuilder STAGE_MAP_BUILDERS[STAGE_COUNT] = {
     buildStageMap13, buildStageMap14, buildStageMap15, buildStageMap16,
 };
 
-struct TargetKind {
-    int hp;
-    int score;
-    int radius;
-};
-
-bool isBuildingTopLeft(int code) {
-    return code >= 25 && code <= 41 && (code - 25) % 4 == 0;
-}
-
-bool isPairLeft(int code) {
-    return code >= 10 && code <= 18 && code % 2 == 0;
-}
-
-bool isPairRight(int code) {
-    return code >= 11 && code <= 19 && code % 2 == 1;
-}
-
-bool isPanel(int code) {
-    return code >= TILE_PANEL_FIRST && code <= 61;
-}
-
-bool isItemCarrier(int code) {
-    return code >= 45 && code <= 50;
-}
-
-bool isArmoured(int code) {
-    return code >= 20 && code <= 24;
-}
-
-// Hit points, points and hit radius that a code 0 to 62 gives its target.
-TargetKind targetKind(int code) {
-    if (code <= 4) return {1, 100, 16};     // light
-    if (code <= 9) return {2, 200, 16};     // sturdy
-    if (code <= 19) return {3, 300, 16};    // pair cell
-    if (code <= 24) return {5, 500, 16};    // armoured
-    if (code <= 44) {
-        // Only a building's top-left cell can be hit; the other three ride
-        // along so the building can find and wreck them.
-        return isBuildingTopLeft(code) ? TargetKind{10, 1000, 32} : TargetKind{0, 0, 0};
+// What the destruction of a target of this class adds to the burst gauge.
+void raiseGaugeFor(PlayState* play, const TileClass& kind) {
+    if (kind.gaugeInBurst != 0) {
+        raiseBurstGauge(play, kind.gauge);
+    } else {
+        raiseGaugeUnlessBurst(play, kind.gauge);
     }
-    if (code <= 50) return {1, 100, 16};    // item carrier
-    if (code == TILE_TURNED_PANEL) return {10, 0, 16};
-    if (code <= 61) return {1, 0, 16};      // panel: its first hit turns it
-    return {30, 3000, 16};                  // heavy
 }
 
 // The first record in index order that belongs to cell (row, column), or -1.
@@ -138,58 +95,7 @@ void destroyCellWith(StageMap* map, GroundTargets* targets, int row, int column,
     writeCell(map, targets->targets[index], wreckCode);
 }
 
-void damageBuilding(PlayState* play, StageMap* map, GroundTargets* targets,
-                    const SoundTable* sounds, int index) {
-    GroundTarget& target = targets->targets[index];
-    if (target.hp > 0) {
-        playSound(sounds, SOUND_HIT);
-        return;
-    }
-    playSound(sounds, SOUND_SMALL_EXPLOSION);
-    ++play->destroyedCount;
-    play->score += target.score;
-    raiseGaugeUnlessBurst(play, 3);
-    const int row = target.row;
-    const int column = target.column;
-    // The building's explosion covers its whole block.
-    destroyWithOffset(targets, index, BLOCK_CENTRE_OFFSET);
-    writeCell(map, target, TILE_WRECK_BUILDING_TOP_LEFT);
-    destroyCellWith(map, targets, row, column + 1, index + 1, TILE_WRECK_BUILDING_TOP_LEFT + 1);
-    destroyCellWith(map, targets, row + 1, column, -1, TILE_WRECK_BUILDING_TOP_LEFT + 2);
-    destroyCellWith(map, targets, row + 1, column + 1, -1, TILE_WRECK_BUILDING_TOP_LEFT + 3);
-    testExtraLife(play);
-}
-
-// Both cells of a pair lose a hit point together and fall together.
-void damagePair(PlayState* play, StageMap* map, GroundTargets* targets, const SoundTable* sounds,
-                int index, bool leftCell) {
-    GroundTarget& target = targets->targets[index];
-    const int partnerColumn = target.column + (leftCell ? 1 : -1);
-    const int partner =
-        findTargetAtCell(targets, target.row, partnerColumn, index + (leftCell ? 1 : -1));
-    if (target.hp > 0) {
-        playSound(sounds, SOUND_HIT);
-        if (partner >= 0) {
-            --targets->targets[partner].hp;
-        }
-        return;
-    }
-    playSound(sounds, SOUND_SMALL_EXPLOSION);
-    ++play->destroyedCount;
-    play->score += target.score;
-    raiseGaugeUnlessBurst(play, 1);
-    destroyGroundTarget(targets, index);
-    writeCell(map, target, leftCell ? TILE_WRECK_PAIR_LEFT : TILE_WRECK_PAIR_RIGHT);
-    if (partner >= 0) {
-        destroyGroundTarget(targets, partner);
-        writeCell(map, targets->targets[partner],
-                  leftCell ? TILE_WRECK_PAIR_RIGHT : TILE_WRECK_PAIR_LEFT);
-    }
-    testExtraLife(play);
-}
-
 void payPanelBonus(PlayState* play, const SoundTable* sounds) {
-    playSound(sounds, SOUND_SMALL_EXPLOSION);
     playSound(sounds, SOUND_BONUS_PAID);
     play->score += play->panelBonusValue;
     play->panelPopupTimer = PANEL_POPUP_FRAMES;
@@ -201,6 +107,67 @@ void payPanelBonus(PlayState* play, const SoundTable* sounds) {
         play->panelPopupTenThousands = play->panelBonusValue / 10000;
         play->panelPopupThousands = (play->panelBonusValue % 10000) / 1000;
     }
+}
+
+// The sound, count, points and gauge of a destruction; a turned panel pays
+// the panel bonus between the sound and the rest.
+void payDestruction(PlayState* play, const SoundTable* sounds, const GroundTarget& target,
+                    TileClassId id) {
+    const TileClass& kind = TILE_CLASSES[id];
+    playSound(sounds, id == TILE_CLASS_HEAVY ? SOUND_LARGE_EXPLOSION : SOUND_SMALL_EXPLOSION);
+    if (id == TILE_CLASS_TURNED_PANEL) {
+        payPanelBonus(play, sounds);
+    }
+    play->destroyedCount += kind.counts;
+    play->score += target.score;
+    raiseGaugeFor(play, kind);
+}
+
+void damageBuilding(PlayState* play, StageMap* map, GroundTargets* targets,
+                    const SoundTable* sounds, int index) {
+    GroundTarget& target = targets->targets[index];
+    if (target.hp > 0) {
+        playSound(sounds, SOUND_HIT);
+        return;
+    }
+    payDestruction(play, sounds, target, TILE_CLASS_BUILDING);
+    const int row = target.row;
+    const int column = target.column;
+    // The building's explosion covers its whole block; its four cells take
+    // the four quarters of the rubble.
+    const TileClass& building = TILE_CLASSES[TILE_CLASS_BUILDING];
+    destroyWithOffset(targets, index, building.offset);
+    writeCell(map, target, building.wreck);
+    destroyCellWith(map, targets, row, column + 1, index + 1, building.wreck + 1);
+    destroyCellWith(map, targets, row + 1, column, -1, building.wreck + 2);
+    destroyCellWith(map, targets, row + 1, column + 1, -1, building.wreck + 3);
+    testExtraLife(play);
+}
+
+// Both cells of a pair lose a hit point together and fall together.
+void damagePair(PlayState* play, StageMap* map, GroundTargets* targets, const SoundTable* sounds,
+                int index, TileClassId id) {
+    GroundTarget& target = targets->targets[index];
+    const bool leftCell = id == TILE_CLASS_PAIR_LEFT;
+    const TileClassId partnerId = leftCell ? TILE_CLASS_PAIR_RIGHT : TILE_CLASS_PAIR_LEFT;
+    const int partnerColumn = target.column + (leftCell ? 1 : -1);
+    const int partner =
+        findTargetAtCell(targets, target.row, partnerColumn, index + (leftCell ? 1 : -1));
+    if (target.hp > 0) {
+        playSound(sounds, SOUND_HIT);
+        if (partner >= 0) {
+            --targets->targets[partner].hp;
+        }
+        return;
+    }
+    payDestruction(play, sounds, target, id);
+    destroyGroundTarget(targets, index);
+    writeCell(map, target, TILE_CLASSES[id].wreck);
+    if (partner >= 0) {
+        destroyGroundTarget(targets, partner);
+        writeCell(map, targets->targets[partner], TILE_CLASSES[partnerId].wreck);
+    }
+    testExtraLife(play);
 }
 
 void parkStar(Star* star) {
@@ -242,7 +209,8 @@ void buildGroundTargets(const StageMap* map, GroundTargets* targets) {
     for (int row = 0; row < MAP_ROWS; ++row) {
         for (int column = 0; column < MAP_COLUMNS; ++column) {
             const int code = map->tileGrid[row][column];
-            if (code < 0 || code > LAST_TARGET_CODE) {
+            const TileClass& kind = TILE_CLASSES[tileClassOf(code)];
+            if (kind.target == 0) {
                 continue;
             }
             while (slot < MAX_GROUND_TARGETS && (targets->targets[slot].active != 0 ||
@@ -253,14 +221,12 @@ void buildGroundTargets(const StageMap* map, GroundTargets* targets) {
                 continue;  // no room: the tile is drawn but cannot be shot
             }
             GroundTarget& target = targets->targets[slot];
-            const TargetKind kind = targetKind(code);
-            const int offset = isBuildingTopLeft(code) ? BLOCK_CENTRE_OFFSET : CELL_POINT_OFFSET;
             target.code = code;
             target.hp = kind.hp;
             target.score = kind.score;
             target.radius = kind.radius;
-            target.x = TILE_SIZE * column + offset;
-            target.y = TILE_SIZE * (row - FIRST_SCREEN_ROW) + offset;
+            target.x = TILE_SIZE * column + kind.offset;
+            target.y = TILE_SIZE * (row - FIRST_SCREEN_ROW) + kind.offset;
             target.column = column;
             target.row = row;
             target.active = 1;
@@ -420,17 +386,9 @@ void updateGroundTargets(StageMap* map, PlayState* play, PlayerShots* shots,
             if (shot.active == 0) {
                 continue;  // taken by an earlier target this frame
             }
-            // A difference of at least the sum of the radii on one axis
-            // truncates to at least that sum: no contact.
-            const float radii = static_cast<float>(shot.radius + target.radius);
             // Read afresh: a hit may have just destroyed and parked the target.
-            const float targetX = static_cast<float>(target.x);
-            const float targetY = static_cast<float>(target.y);
-            const float dy = targetY - shot.y;
-            if (dy >= radii || dy <= -radii) {
-                continue;
-            }
-            if (!circlesTouch(targetX, targetY, target.radius, shot.x, shot.y, shot.radius)) {
+            if (!circlesTouchBoxFirst(static_cast<float>(target.x), static_cast<float>(target.y),
+                                      target.radius, shot.x, shot.y, shot.radius)) {
                 continue;
             }
             clearPlayerShot(&shot);
@@ -447,52 +405,41 @@ void damageGroundTarget(PlayState* play, StageMap* map, GroundTargets* targets,
                         PowerUpItems* items, const SoundTable* sounds, int index, int code) {
     GroundTarget& target = targets->targets[index];
     --target.hp;
-    if (isBuildingTopLeft(code)) {
-        damageBuilding(play, map, targets, sounds, index);
-        return;
-    }
-    if (isPairLeft(code) || isPairRight(code)) {
-        damagePair(play, map, targets, sounds, index, isPairLeft(code));
-        return;
-    }
-    if (isPanel(code)) {
-        playSound(sounds, SOUND_HIT);
-        target.code = TILE_TURNED_PANEL;
-        target.hp = TURNED_PANEL_HP;
-        writeCell(map, target, TILE_TURNED_PANEL);
-        return;
+    TileClassId id = tileClassOf(code);
+    switch (id) {
+        case TILE_CLASS_BUILDING:
+            damageBuilding(play, map, targets, sounds, index);
+            return;
+        case TILE_CLASS_PAIR_LEFT:
+        case TILE_CLASS_PAIR_RIGHT:
+            damagePair(play, map, targets, sounds, index, id);
+            return;
+        case TILE_CLASS_PANEL:
+            // Its first hit turns it.
+            playSound(sounds, SOUND_HIT);
+            target.code = TILE_CLASSES[id].wreck;
+            target.hp = TURNED_PANEL_HP;
+            writeCell(map, target, target.code);
+            return;
+        case TILE_CLASS_BUILDING_CELL:
+            // Its building's circle covers it, so only a block without its
+            // top-left cell (no stage has one) lets a shot reach it: it then
+            // falls as a light target.
+            id = TILE_CLASS_LIGHT;
+            break;
+        default:
+            break;
     }
     if (target.hp > 0) {
         playSound(sounds, SOUND_HIT);
         return;
     }
-    if (code == TILE_HEAVY_TARGET) {
-        playSound(sounds, SOUND_LARGE_EXPLOSION);
-        ++play->destroyedCount;
-        play->score += target.score;
-        raiseBurstGauge(play, HEAVY_TARGET_GAUGE);
-        destroyGroundTarget(targets, index);
-        writeCell(map, target, TILE_HEAVY_WRECK);
-        testExtraLife(play);
-        return;
-    }
-    if (code == TILE_TURNED_PANEL) {
-        payPanelBonus(play, sounds);
-        raiseGaugeUnlessBurst(play, 1);
-        destroyGroundTarget(targets, index);
-        writeCell(map, target, TILE_WRECK);
-        testExtraLife(play);
-        return;
-    }
-    playSound(sounds, SOUND_SMALL_EXPLOSION);
-    ++play->destroyedCount;
-    play->score += target.score;
-    raiseGaugeUnlessBurst(play, isArmoured(code) ? 2 : 1);
-    if (isItemCarrier(code)) {
+    payDestruction(play, sounds, target, id);
+    if (id == TILE_CLASS_ITEM_CARRIER) {
         spawnPowerUpItem(items, targets, index);  // while the carrier still stands there
     }
     destroyGroundTarget(targets, index);
-    writeCell(map, target, TILE_WRECK);
+    writeCell(map, target, TILE_CLASSES[id].wreck);
     testExtraLife(play);
 }
 
@@ -509,5 +456,5 @@ void checkDestroyAllBonus(PlayState* play, StageMap* map, const SoundTable* soun
 }
 
 void destroyGroundTarget(GroundTargets* targets, int index) {
-    destroyWithOffset(targets, index, CELL_POINT_OFFSET);
+    destroyWithOffset(targets, index, TILE_CELL_POINT);
 }

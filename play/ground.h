@@ -19,9 +19,6 @@ struct Star {
     int colour;
 };
 
-// One stage's grid of tile codes, row 0 the far end of the stage.
-using TileGrid = int[MAP_ROWS][MAP_COLUMNS];
-
 struct StageMap {
     Star stars[MAX_STARS];
     int tileGrid[MAP_ROWS][MAP_COLUMNS];

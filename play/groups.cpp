@@ -9,7 +9,7 @@
 #include "play/scoring.h"
 #include "play/shots.h"
 #include "common/digits.h"
-#include "common/resources.h"
+#include "common/resource_indices.h"
 #include "common/records.h"
 
 namespace {
@@ -391,12 +391,8 @@ void hitGroupMembers(EnemyGroups* groups, PlayState* play, PlayerShots* shots,
         EnemyGroup& group = groups->groups[g];
         for (EnemyGroupMember& member : group.members) {
             for (PlayerShot& shot : shots->shots) {
-                // A difference of at least the sum of the radii across
-                // truncates to at least that sum: no contact, whatever dy.
-                const float reach = static_cast<float>(member.radius + shot.radius);
-                const float dx = member.x - shot.x;
-                if (dx >= reach || dx <= -reach ||
-                    !circlesTouch(member.x, member.y, member.radius, shot.x, shot.y, shot.radius)) {
+                if (!circlesTouchBoxFirst(member.x, member.y, member.radius, shot.x, shot.y,
+                                          shot.radius)) {
                     continue;
                 }
                 shootDown(&group, &member, play, sounds);

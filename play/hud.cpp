@@ -5,7 +5,7 @@
 #include "play/play_math.h"
 #include "play/play_state.h"
 #include "common/digits.h"
-#include "common/resources.h"
+#include "common/resource_indices.h"
 #include "common/records.h"
 
 namespace {
@@ -16,10 +16,11 @@ constexpr int GAUGE_BAR_FULL_WIDTH = 62;
 constexpr int BURST_READY_START_RADIUS = 100;
 constexpr double PI = 3.14159265358979323846;
 
-// The HUD keeps the number being split in its scratch, as it draws it.
-void splitDigits(HudState* hud, int value, int* digits, int count) {
+// splitDigits that also keeps the number being split in the HUD's scratch,
+// as the HUD draws it.
+void splitHudDigits(HudState* hud, int value, int digitCount, int* digits) {
     hud->digitValue = value;
-    ::splitDigits(value, count, digits);
+    splitDigits(value, digitCount, digits);
 }
 
 void drawBarrierOrbs(PlayState* play, const GraphicTable* graphics) {
@@ -121,19 +122,19 @@ void drawPanelPopup(PlayState* play, const GraphicTable* graphics) {
 
 void drawTimeBonus(const PlayState* play, const GraphicTable* graphics, HudState* hud) {
     drawImage(graphics, GRAPHIC_TIME_LABEL, 500, 60);
-    splitDigits(hud, play->bossTimeBonus, hud->timeDigits, 4);
+    splitHudDigits(hud, play->bossTimeBonus, 4, hud->timeDigits);
     drawSplitDigits(graphics, GRAPHIC_NUMBER_SMALL, hud->timeDigits, 4, 500, 74, SMALL_DIGIT_STEP);
 }
 
 void drawStageClearTally(const GraphicTable* graphics, HudState* hud) {
     drawImage(graphics, GRAPHIC_STAGE_CLEAR, 158, 140);
-    splitDigits(hud, hud->tallyBossPoints, hud->tallyBossDigits, 5);
+    splitHudDigits(hud, hud->tallyBossPoints, 5, hud->tallyBossDigits);
     drawSplitDigits(graphics, GRAPHIC_NUMBER_LARGE, hud->tallyBossDigits, 5, 269, 166, LARGE_DIGIT_STEP);
     // The fixed 0 shows the time bonus as the ten times it pays.
-    splitDigits(hud, hud->tallyTimeBonus, hud->timeDigits, 4);
+    splitHudDigits(hud, hud->tallyTimeBonus, 4, hud->timeDigits);
     drawSplitDigits(graphics, GRAPHIC_NUMBER_LARGE, hud->timeDigits, 4, 269, 232, LARGE_DIGIT_STEP);
     drawImage(graphics, GRAPHIC_NUMBER_LARGE, 373, 232);
-    splitDigits(hud, hud->tallyTotal, hud->tallyTotalDigits, 6);
+    splitHudDigits(hud, hud->tallyTotal, 6, hud->tallyTotalDigits);
     drawSplitDigits(graphics, GRAPHIC_NUMBER_LARGE, hud->tallyTotalDigits, 6, 243, 298, LARGE_DIGIT_STEP);
 }
 
@@ -160,12 +161,12 @@ void drawPlayerAndHud(PlayState* play, const GraphicTable* graphics, HudState* h
         drawBarrierOrbs(play, graphics);
     }
     drawImage(graphics, GRAPHIC_SCORE_LABEL, 2, 2);
-    splitDigits(hud, play->score, hud->hudDigits, 8);
+    splitHudDigits(hud, play->score, 8, hud->hudDigits);
     drawSplitDigits(graphics, GRAPHIC_NUMBER_SMALL, hud->hudDigits, 8, 88, 2, SMALL_DIGIT_STEP);
     drawImage(graphics, GRAPHIC_STAGE_LABEL, 528, 2);
-    splitDigits(hud, play->stage, hud->hudDigits, 2);
+    splitHudDigits(hud, play->stage, 2, hud->hudDigits);
     drawSplitDigits(graphics, GRAPHIC_NUMBER_SMALL, hud->hudDigits, 2, 608, 2, SMALL_DIGIT_STEP);
-    splitDigits(hud, play->lives, hud->hudDigits, 2);
+    splitHudDigits(hud, play->lives, 2, hud->hudDigits);
     drawSplitDigits(graphics, GRAPHIC_NUMBER_SMALL, hud->hudDigits, 2, 18, 16, SMALL_DIGIT_STEP);
     if (play->barrier == 1) {
         drawImage(graphics, GRAPHIC_BARRIER_ICON, 2, 30);

@@ -4,7 +4,7 @@
 #include "play/ground.h"
 #include "play/play_kit.h"
 #include "play/play_math.h"
-#include "common/resources.h"
+#include "common/resource_indices.h"
 #include "common/records.h"
 
 namespace {

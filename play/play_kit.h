@@ -5,7 +5,7 @@
 
 #include "platform/kit.h"
 #include "play/play_math.h"
-#include "common/resources.h"
+#include "common/resource_indices.h"
 #include "common/records.h"
 
 // An explosion shows cell 0 for four frames and cells 1 to 7 for three each.

@@ -46,3 +46,17 @@ inline bool circlesTouch(float x1, float y1, int r1, float x2, float y2, int r2)
     const long long reach = static_cast<long long>(r1) + r2;
     return dx * dx + dy * dy < reach * reach;
 }
+
+// circlesTouch with a cheap look first, for the loops that try every shot:
+// centres at least the sum of the radii apart along x or along y truncate to
+// at least that sum on that axis, so the circles cannot touch whatever the
+// other axis holds. The answer is always circlesTouch's.
+inline bool circlesTouchBoxFirst(float x1, float y1, int r1, float x2, float y2, int r2) {
+    const float reach = static_cast<float>(r1 + r2);
+    const float dx = x1 - x2;
+    const float dy = y1 - y2;
+    if (dx >= reach || dx <= -reach || dy >= reach || dy <= -reach) {
+        return false;
+    }
+    return circlesTouch(x1, y1, r1, x2, y2, r2);
+}

@@ -10,7 +10,7 @@
 #include "play/play_state.h"
 #include "play/shots.h"
 #include "common/input.h"
-#include "common/resources.h"
+#include "common/resource_indices.h"
 #include "common/records.h"
 
 namespace {

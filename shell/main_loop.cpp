@@ -3,7 +3,7 @@
 #include "shell/game_context.h"
 #include "shell/high_scores.h"
 #include "common/input.h"
-#include "shell/resources.h"
+#include "shell/resource_loading.h"
 #include "shell/scenes.h"
 
 namespace {

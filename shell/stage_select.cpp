@@ -1,7 +1,7 @@
 #include "platform/kit.h"
 #include "play/play_state.h"
 #include "common/input.h"
-#include "shell/resources.h"
+#include "shell/resource_loading.h"
 #include "shell/scenes.h"
 
 void updateStageSelectInput(PlayState* play, SceneControl* scene, const ButtonConfig* buttons) {

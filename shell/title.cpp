@@ -1,6 +1,6 @@
 #include "platform/kit.h"
 #include "common/input.h"
-#include "shell/resources.h"
+#include "shell/resource_loading.h"
 #include "shell/scenes.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/fixture_files.h"
+#include "fixtures/files.h"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "common/input.h"
-#include "common/resources.h"
+#include "common/resource_indices.h"
 #include "ground/ground_support.h"
 #include "play/audio.h"
 #include "play/clock.h"

@@ -14,7 +14,7 @@
 
 #include "platform/headless.h"
 #include "platform/kit.h"
-#include "support/fixture_files.h"
+#include "fixtures/files.h"
 
 namespace {
 

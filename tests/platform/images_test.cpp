@@ -13,7 +13,7 @@
 
 #include "platform/headless.h"
 #include "platform/kit.h"
-#include "support/fixture_files.h"
+#include "fixtures/files.h"
 
 namespace {
 

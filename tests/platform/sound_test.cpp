@@ -11,7 +11,7 @@
 #include "platform/core/core.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
-#include "support/fixture_files.h"
+#include "fixtures/files.h"
 #include "support/ogg_file.h"
 
 namespace {

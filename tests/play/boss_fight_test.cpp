@@ -9,7 +9,7 @@
 
 #include "spine_fixture.h"
 #include "play/bosses.h"
-#include "common/resources.h"
+#include "common/resource_indices.h"
 
 namespace spine {
 namespace {

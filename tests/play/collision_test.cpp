@@ -48,6 +48,38 @@ TEST(CircleTest, TruncatesTheDifferencesAndNeedsStrictlyLess) {
     }
 }
 
+// The shot loops look at the box around the two circles first; that look may
+// only save work, never change an answer, also just inside and just outside
+// the sum of the radii and for radius 0.
+TEST(CircleTest, BoxFirstAnswersAsTheCircleTestEverywhere) {
+    const float fractions[] = {0.0f, 0.01f, 0.5f, 0.99f};
+    const int radii[][2] = {{4, 16}, {4, 32}, {8, 8}, {0, 4}, {0, 0}};
+    int touching = 0;
+    int compared = 0;
+    for (const auto& r : radii) {
+        for (int i = -40; i <= 40; ++i) {
+            for (float fx : fractions) {
+                for (int j = -40; j <= 40; ++j) {
+                    for (float fy : fractions) {
+                        const float x = 300.25f;
+                        const float y = 200.5f;
+                        const float ox = x + static_cast<float>(i) + (i < 0 ? -fx : fx);
+                        const float oy = y + static_cast<float>(j) + (j < 0 ? -fy : fy);
+                        const bool touch = circlesTouch(ox, oy, r[0], x, y, r[1]);
+                        ASSERT_EQ(circlesTouchBoxFirst(ox, oy, r[0], x, y, r[1]), touch)
+                            << "offset " << ox - x << ", " << oy - y << " radii " << r[0] << ", " << r[1];
+                        touching += touch ? 1 : 0;
+                        ++compared;
+                    }
+                }
+            }
+        }
+    }
+    // Both answers occur plentifully: the sweep reaches past every reach.
+    EXPECT_GT(touching, 10000);
+    EXPECT_GT(compared - touching, 10000);
+}
+
 TEST_F(ShipCollisions, ItemContactFollowsTheCircleTest) {
     struct Case {
         float dx, dy;

@@ -11,7 +11,7 @@
 #include "platform/kit.h"
 #include "shell/game_context.h"
 #include "common/input.h"
-#include "support/fixture_files.h"
+#include "fixtures/files.h"
 
 namespace spine {
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "common/resources.h"
+#include "common/resource_indices.h"
 
 namespace spine {
 namespace {

@@ -16,7 +16,7 @@
 #include "common/input.h"
 #include "play/audio.h"
 #include "play/play_math.h"
-#include "support/fixture_files.h"
+#include "fixtures/files.h"
 #include "support/kit_log.h"
 
 namespace spine {

@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/fixture_files.h"
+#include "fixtures/files.h"
 
 namespace {
 

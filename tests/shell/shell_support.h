@@ -6,7 +6,7 @@
 #include "platform/kit.h"
 #include "shell/game_context.h"
 #include "common/input.h"
-#include "support/fixture_files.h"
+#include "fixtures/files.h"
 #include "support/kit_log.h"
 
 #include <gtest/gtest.h>

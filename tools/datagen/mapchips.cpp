@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/tile_classes.h"
 #include "datagen.h"
 #include "image.h"
 
@@ -1085,17 +1086,34 @@ void paintDecoration(const Cell& cell, const Look& look, int variant) {
 
 // ---------------------------------------------------------------------------
 
+// Codes 0 to 63 by their class in the game's table; a code's place within
+// its class picks the variant.
 void paintTarget(const Cell& cell, const Look& look, int code, const std::vector<Image>& buildings) {
-    if (code <= 4) paintLight(cell, look, look.targetAccent[code]);
-    else if (code <= 9) paintSturdy(cell, look, look.targetAccent[code - 5]);
-    else if (code <= 19) paintPairHalf(cell, look, look.targetAccent[(code - 10) / 2], code % 2 == 1);
-    else if (code <= 24) paintArmoured(cell, look, look.targetAccent[code - 20]);
-    else if (code <= 44) paintBuildingQuarter(cell, buildings[(code - 25) / 4], (code - 25) % 4);
-    else if (code <= 50) paintCarrier(cell, look, code == 50 ? rgb(255, 255, 255) : look.targetAccent[code - 45]);
-    else if (code == 51) paintPanel(cell, 0, true);
-    else if (code <= 61) paintPanel(cell, code - 52, false);
-    else if (code == 62) paintHeavy(cell, look);
-    else paintHeavyWreck(cell, look, 63);
+    const TileClassId id = tileClassOf(code);
+    const TileClass& kind = TILE_CLASSES[id];
+    const int place = code - kind.first;
+    const TileClass& building = TILE_CLASSES[TILE_CLASS_BUILDING];
+    const int blockPlace = code - building.first;  // a building and its block's quarter
+    switch (id) {
+    case TILE_CLASS_LIGHT: paintLight(cell, look, look.targetAccent[place]); break;
+    case TILE_CLASS_STURDY: paintSturdy(cell, look, look.targetAccent[place]); break;
+    case TILE_CLASS_PAIR_LEFT:
+    case TILE_CLASS_PAIR_RIGHT:
+        paintPairHalf(cell, look, look.targetAccent[place / kind.stride], id == TILE_CLASS_PAIR_RIGHT);
+        break;
+    case TILE_CLASS_ARMOURED: paintArmoured(cell, look, look.targetAccent[place]); break;
+    case TILE_CLASS_BUILDING:
+    case TILE_CLASS_BUILDING_CELL:
+        paintBuildingQuarter(cell, buildings[blockPlace / building.stride], blockPlace % building.stride);
+        break;
+    case TILE_CLASS_ITEM_CARRIER:
+        paintCarrier(cell, look, code == kind.last ? rgb(255, 255, 255) : look.targetAccent[place]);
+        break;
+    case TILE_CLASS_TURNED_PANEL: paintPanel(cell, 0, true); break;
+    case TILE_CLASS_PANEL: paintPanel(cell, place, false); break;
+    case TILE_CLASS_HEAVY: paintHeavy(cell, look); break;
+    default: paintHeavyWreck(cell, look, TILE_HEAVY_WRECK); break;
+    }
 }
 
 Image sheet(const Look& look, const std::array<Chip, 256>& roles, uint32_t seed) {
@@ -1106,7 +1124,7 @@ Image sheet(const Look& look, const std::array<Chip, 256>& roles, uint32_t seed)
     Image rubble = buildingPicture(look, 0, true);
     for (int code = 0; code < 256; ++code) {
         Cell cell{&image, (code % 16) * 32, (code / 16) * 32};
-        if (code < 64) {
+        if (code < TILE_TERRAIN_FIRST) {
             paintTarget(cell, look, code, buildings);
             continue;
         }

@@ -48,9 +48,7 @@ def load_description(n):
 
 
 def parse_table(text):
-    """The grid held by a stage source (open space for an unlaid stage)."""
-    if "openSpaceGrid()" in text:
-        return [[mapkit.OPEN] * mapkit.COLUMNS for _ in range(mapkit.ROWS)]
+    """The grid held by a stage source."""
     body = text[text.index("STAGE_GRID"):]
     rows = re.findall(r"\{([0-9,\s]+)\}", body)
     grid = [[int(v) for v in row.split(",") if v.strip()] for row in rows]

@@ -11,7 +11,9 @@ OPEN = 255
 MAX_GROUND_TARGETS = 5120
 
 # ---------------------------------------------------------------------------
-# Tile classes
+# Tile classes. The game reads these ranges from its table in
+# common/tile_classes.h; tests/maps/tile_classes_test.cpp holds the
+# functions below to it.
 
 
 def tile_class(code):

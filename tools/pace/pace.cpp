@@ -19,13 +19,21 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "platform/kit.h"
 #include "shell/game_context.h"
 
-// The linker's names for the platform's PresentFrame (int PresentFrame()) and
-// for the watch put in its place.
+// The linker's names for the platform's PresentFrame and for the watch put in
+// its place. They are the mangled name of `int PresentFrame()` (with
+// --wrap=_Z12PresentFramev in tools/CMakeLists.txt): should the kit's
+// declaration change, this stops the build instead of leaving a watch that
+// nothing calls.
+static_assert(std::is_same_v<decltype(PresentFrame), int()>,
+              "PresentFrame changed: rename _Z12PresentFramev here and in tools/CMakeLists.txt");
 extern "C" int __real__Z12PresentFramev();
+extern "C" int __wrap__Z12PresentFramev();
 
 namespace {
 
@@ -109,6 +117,15 @@ extern "C" int __wrap__Z12PresentFramev() {
 }
 
 int main(int argc, char** argv) {
+    // With the wrap in force every call of PresentFrame, this file's too,
+    // reaches the watch; a link without it would measure nothing. The address
+    // is read through a volatile pointer, or the compiler, taking two declared
+    // functions to differ, would decide the test before the linker has spoken.
+    int (*volatile presentFrame)() = &PresentFrame;
+    if (presentFrame != &__wrap__Z12PresentFramev) {
+        std::fprintf(stderr, "korvath_pace: PresentFrame is not wrapped; see tools/CMakeLists.txt\n");
+        return 3;
+    }
     if (argc > 1) watch.warmUp = std::atof(argv[1]);
     if (argc > 2) watch.span = std::atof(argv[2]);
     if (!(watch.warmUp >= 0) || !(watch.span > 0)) {

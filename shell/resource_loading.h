@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/records.h"
-#include "common/resources.h"
+#include "common/resource_indices.h"
 
 void loadGraphics(GraphicTable* graphics);
 void loadSounds(SoundTable* sounds);

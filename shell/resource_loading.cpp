@@ -1,4 +1,4 @@
-#include "shell/resources.h"
+#include "shell/resource_loading.h"
 
 #include "platform/kit.h"
 
