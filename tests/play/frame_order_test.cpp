@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "common/resources.h"
+#include "common/resource_indices.h"
 #include "play/bosses.h"
 #include "play/clock.h"
 
