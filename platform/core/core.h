@@ -72,6 +72,12 @@ std::string platformBaseFolder();
 std::FILE* coreOpenRegularFile(const std::string& path, const char** problem);
 // One line for the player about a data file that could not be loaded.
 void coreReportLoadFailure(const std::string& path, const char* why);
+// Test control of saving (the headless platform's): every flush to the disk
+// fails while `fail` holds, and the paths of the files and folders flushed
+// are kept in order. coreResetFiles puts both back.
+void coreFailFlushes(bool fail);
+const std::vector<std::string>& coreFlushedPaths();
+void coreResetFiles();
 // The single-copy guard: an exclusive lock on the Data folder the game
 // writes to, held until released or until the process ends, however it ends.
 // Busy: another copy holds it. Unavailable: there is nothing to lock.

@@ -1,11 +1,19 @@
-// Opening data files and telling the player about the ones that fail.
+// Opening and saving data files, telling the player about the ones that
+// fail, and the single-copy guard on the folder they are written to.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "platform/core/core.h"
 
@@ -50,6 +58,119 @@ std::FILE* OpenDataFile(const char* path, const char** problem) {
 
 void ReportDataProblem(const char* path, const char* problem) {
     if (path != nullptr) coreReportLoadFailure(ResolveDataPath(path), problem);
+}
+
+namespace {
+
+// Test control of flushing: every flush can be made to fail as a failing
+// disk's would, and the flushed paths are kept in order.
+bool flushesFail = false;
+std::vector<std::string> flushedPaths;
+
+// Flushes what was written through `fd` (the file or folder at `path`) to
+// the disk.
+int flushToDisk(int fd, const std::string& path) {
+    flushedPaths.push_back(path);
+    if (flushesFail) {
+        errno = EIO;
+        return -1;
+    }
+    return fsync(fd);
+}
+
+// A name no other writer of the same folder picks at the same moment: the
+// wall clock in nanoseconds, told apart within this run by a sequence number.
+std::string temporaryPathBeside(const std::string& target) {
+    static std::atomic<unsigned> sequence{0};
+    const uint64_t tag =
+        static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) * 1024u +
+        (sequence.fetch_add(1) % 1024u);
+    return target + ".tmp" + std::to_string(tag);
+}
+
+bool writeAll(int fd, const unsigned char* bytes, size_t size) {
+    while (size > 0) {
+        const ssize_t written = write(fd, bytes, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            if (written == 0) errno = EIO;
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Writes the fresh file whole and flushes it; false with errno set, and
+// then nothing of it is left.
+bool writeFlushedFile(const std::string& path, const unsigned char* bytes, size_t size) {
+    // A fresh name of its own: never an older file, nor a link planted there.
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, bytes, size) && flushToDisk(fd, path) == 0;
+    int error = errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        unlink(path.c_str());
+        errno = error;
+    }
+    return ok;
+}
+
+// Flushes the folder's list of names, so that a rename in it lasts. A file
+// system that cannot flush a folder says so with EINVAL: nothing to do.
+bool flushFolder(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = flushToDisk(fd, folder) == 0 || errno == EINVAL;
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return ok;
+}
+
+}  // namespace
+
+int WriteDataFile(const char* path, const void* bytes, size_t size, const char** problem) {
+    const char* ignored = nullptr;
+    if (problem == nullptr) problem = &ignored;
+    *problem = nullptr;
+    if (path == nullptr || (bytes == nullptr && size > 0)) {
+        *problem = std::strerror(EINVAL);
+        return -1;
+    }
+    const std::string target = ResolveDataPath(path);
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    std::error_code ignoredError;
+    std::filesystem::create_directories(folder, ignoredError);
+    const std::string temporary = temporaryPathBeside(target);
+    if (!writeFlushedFile(temporary, static_cast<const unsigned char*>(bytes), size)) {
+        *problem = std::strerror(errno);
+        return -1;
+    }
+    if (rename(temporary.c_str(), target.c_str()) != 0) {
+        *problem = std::strerror(errno);
+        unlink(temporary.c_str());
+        return -1;
+    }
+    if (!flushFolder(folder)) {
+        *problem = std::strerror(errno);
+        return -1;
+    }
+    return 0;
+}
+
+void coreFailFlushes(bool fail) { flushesFail = fail; }
+const std::vector<std::string>& coreFlushedPaths() { return flushedPaths; }
+
+void coreResetFiles() {
+    flushesFail = false;
+    flushedPaths.clear();
 }
 
 namespace {

@@ -88,6 +88,53 @@ TEST_F(ShellTest, WriteFailureIsIgnoredAndTheRecordStaysInForce) {
     EXPECT_EQ(readBytes(folder / "Data"), (Bytes{1, 2, 3}));
 }
 
+// A save's fresh file beside `file`: its name, ".tmp" and a number.
+bool isFreshFileOf(const std::string& path, const fs::path& file) {
+    const std::string prefix = file.string() + ".tmp";
+    return path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 &&
+           path.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+}
+
+TEST_F(ShellTest, ASaveIsOnTheDiskBeforeItReplacesTheFileAndTheFolderAfter) {
+    writeBytes(saveFile(), littleEndian({900}));
+    start();
+    // Start-up wrote the button file: its fresh file flushed, then its folder.
+    const std::vector<std::string> atStart = HeadlessFlushedPaths();
+    ASSERT_EQ(atStart.size(), 2u);
+    EXPECT_TRUE(isFreshFileOf(atStart[0], configFile())) << atStart[0];
+    EXPECT_EQ(fs::path(atStart[1]), dataPath("Dat"));
+
+    PlayState play{};
+    play.score = 950;
+    recordHighScore(&play, &game->highScoreTable, &game->sceneControl);
+    std::vector<int> expected(153, 0);
+    expected[0] = 900;
+    expected[51] = 950;
+    EXPECT_EQ(readBytes(saveFile()), littleEndian(expected));
+    const std::vector<std::string> flushed = HeadlessFlushedPaths();
+    ASSERT_EQ(flushed.size(), 4u);
+    EXPECT_TRUE(isFreshFileOf(flushed[2], saveFile())) << flushed[2];
+    EXPECT_EQ(fs::path(flushed[3]), dataPath("Dat"));
+}
+
+TEST_F(ShellTest, ASaveWhoseFlushFailsLeavesTheOldFileWhole) {
+    writeBytes(saveFile(), littleEndian({900}));
+    writeBytes(configFile(), littleEndian({4, 5, 6}));
+    start();
+    HeadlessFailFlushes(true);
+    PlayState play{};
+    play.score = 950;
+    recordHighScore(&play, &game->highScoreTable, &game->sceneControl);
+    const ButtonConfig buttons{2, 0, 9};
+    saveButtonConfig(&buttons);
+    // The data was never on the disk: neither file is replaced, nothing is
+    // left beside them, and the game goes on with what it has.
+    EXPECT_EQ(readBytes(saveFile()), littleEndian({900}));
+    EXPECT_EQ(readBytes(configFile()), littleEndian({4, 5, 6}));
+    EXPECT_EQ(entriesIn(dataPath("Dat")), 2);
+    EXPECT_EQ(game->highScoreTable.scoreTables[1][0], 950);
+}
+
 std::vector<int> allScores(const HighScoreTable& table) {
     return std::vector<int>(&table.scoreTables[0][0],
                             &table.scoreTables[0][0] + HIGH_SCORE_TABLES * HIGH_SCORE_ENTRIES);
