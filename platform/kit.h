@@ -92,3 +92,6 @@ void ReportDataProblem(const char* path, const char* problem);
 // 0 on success; -1 on failure, with the reason in `problem` (when given). A
 // failure before the replacement leaves the old file as it was.
 int WriteDataFile(const char* path, const void* bytes, size_t size, const char** problem);
+// Tells the player, one line on stderr, that the data file at `path` could
+// not be saved and why.
+void ReportSaveProblem(const char* path, const char* problem);

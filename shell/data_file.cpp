@@ -93,5 +93,8 @@ void writeDataRecord(const char* path, const int* values, int count) {
     for (int i = 0; i < count; ++i) {
         encodeValue(values[i], &bytes[static_cast<size_t>(i) * BYTES_PER_VALUE]);
     }
-    WriteDataFile(path, bytes.data(), bytes.size(), nullptr);
+    const char* problem = nullptr;
+    if (WriteDataFile(path, bytes.data(), bytes.size(), &problem) != 0) {
+        ReportSaveProblem(path, problem);
+    }
 }

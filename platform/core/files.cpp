@@ -60,6 +60,11 @@ void ReportDataProblem(const char* path, const char* problem) {
     if (path != nullptr) coreReportLoadFailure(ResolveDataPath(path), problem);
 }
 
+void ReportSaveProblem(const char* path, const char* problem) {
+    if (path != nullptr)
+        platformReport("cannot save " + ResolveDataPath(path) + ": " + (problem != nullptr ? problem : "unknown reason"));
+}
+
 namespace {
 
 // Test control of flushing: every flush can be made to fail as a failing

@@ -75,18 +75,89 @@ TEST_F(ShellTest, ConfigSaveReplacesALongerFileWithExactlyTheRecord) {
     EXPECT_EQ(readBytes(configFile()), littleEndian({2, 0, 9}));
 }
 
-TEST_F(ShellTest, WriteFailureIsIgnoredAndTheRecordStaysInForce) {
-    // "Data" is a plain file, so no folder can be made under it.
-    writeBytes(folder / "Data", Bytes{1, 2, 3});
+struct SaveFailureCase {
+    const char* name;
+    const char* reason;  // as the system words it
+    bool failFlushes;
+    bool readOnlyDat;  // not for root, whom no permission stops
+};
+
+class SaveFailureTest : public ShellTest, public ::testing::WithParamInterface<SaveFailureCase> {
+protected:
+    // The lines that tell of a failed save, in order.
+    static std::vector<std::string> saveReports() {
+        std::vector<std::string> lines;
+        for (const std::string& line : HeadlessReports()) {
+            if (line.rfind("cannot save ", 0) == 0) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+};
+
+TEST_P(SaveFailureTest, AFailedSaveIsToldInOneLineAndTheGameCarriesOn) {
+    const SaveFailureCase& c = GetParam();
+    const fs::path dat = dataPath("Dat");
+    fs::create_directories(folder / "Data");
+    const std::string name = c.name;
+    if (name == "DataIsAPlainFile") {
+        fs::remove_all(folder / "Data");
+        writeBytes(folder / "Data", Bytes{1, 2, 3});
+    } else if (name == "DatIsALinkToNowhere") {
+        fs::create_symlink(folder / "nowhere", dat);
+    } else if (name == "DatIsAPipe") {
+        ASSERT_EQ(mkfifo(dat.c_str(), 0600), 0);
+    } else {
+        writeBytes(saveFile(), littleEndian({900}));
+        writeBytes(configFile(), littleEndian({4, 5, 6}));
+    }
+    if (c.readOnlyDat) {
+        fs::permissions(dat, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+        if (access(dat.c_str(), W_OK) == 0) {
+            GTEST_SKIP() << "this user writes in a read-only folder all the same";
+        }
+    }
+    HeadlessFailFlushes(c.failFlushes);
     start();
-    EXPECT_EQ(game->buttonConfig.shotButton, 1);
-    EXPECT_EQ(game->buttonConfig.burstButton, 3);
+    // The button file written at start-up fails, and says so.
+    std::vector<std::string> lines = saveReports();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "cannot save " + configFile().string() + ": " + c.reason);
+
     PlayState play{};
     play.score = 500;
     recordHighScore(&play, &game->highScoreTable, &game->sceneControl);
     EXPECT_EQ(game->highScoreTable.scoreTables[1][0], 500);
-    EXPECT_EQ(readBytes(folder / "Data"), (Bytes{1, 2, 3}));
+    lines = saveReports();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "cannot save " + saveFile().string() + ": " + c.reason);
+    EXPECT_EQ(frame(), 0);
+
+    // Whatever was there stays as it was.
+    if (name == "DataIsAPlainFile") {
+        EXPECT_EQ(readBytes(folder / "Data"), (Bytes{1, 2, 3}));
+    } else if (name == "DatIsALinkToNowhere") {
+        EXPECT_TRUE(fs::is_symlink(dat));
+        EXPECT_FALSE(fs::exists(folder / "nowhere"));
+    } else if (name == "DatIsAPipe") {
+        EXPECT_TRUE(fs::is_fifo(dat));
+    } else {
+        fs::permissions(dat, fs::perms::owner_all, fs::perm_options::replace);
+        EXPECT_EQ(readBytes(saveFile()), littleEndian({900}));
+        EXPECT_EQ(readBytes(configFile()), littleEndian({4, 5, 6}));
+        EXPECT_EQ(entriesIn(dat), 2);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveFailureTest,
+    ::testing::Values(SaveFailureCase{"DataIsAPlainFile", "Not a directory", false, false},
+                      SaveFailureCase{"DatIsALinkToNowhere", "No such file or directory", false, false},
+                      SaveFailureCase{"DatIsAPipe", "Not a directory", false, false},
+                      SaveFailureCase{"TheFlushFails", "Input/output error", true, false},
+                      SaveFailureCase{"DatIsReadOnly", "Permission denied", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A save's fresh file beside `file`: its name, ".tmp" and a number.
 bool isFreshFileOf(const std::string& path, const fs::path& file) {
