@@ -52,6 +52,12 @@ constexpr long long CORE_IMAGE_PIXEL_BUDGET = CORE_MAX_IMAGE_SIDE * CORE_MAX_IMA
 bool coreReadBitmap(const std::string& path, long long pixelsLeft, int& width, int& height,
                     std::vector<uint32_t>& pixels, const char** why);
 int coreSoundCount();
+// Decoded sound is bounded in the mixer's own terms: all sounds held at once
+// take at most CORE_SOUND_SAMPLE_BUDGET samples of it, sixteen minutes (the
+// game's own take about a quarter). What they hold now, tracks still being
+// decoded waited for.
+constexpr long long CORE_SOUND_SAMPLE_BUDGET = 16LL * 60 * MIX_RATE * MIX_CHANNELS;
+long long coreSoundSamplesHeld();
 
 // Puts images, sounds, frame, keys, joypad, random and log back as a fresh
 // process has them.

@@ -159,6 +159,63 @@ TEST_F(SoundFixture, WavesWithAnImpossibleRateAreRefused) {
     }
 }
 
+TEST_F(SoundFixture, AWaveIsBoundedByItsLengthAtTheMixersRate) {
+    // A quarter of a megabyte at 1000 Hz mono lasts two minutes: held at the
+    // mixer's rate in stereo it is forty-four times bigger than the file.
+    const std::string longest = temp.file("longest.wav");
+    ASSERT_TRUE(writeWavWithRate(longest, 1000, 120000));
+    const int sound = LoadSoundFile(longest.c_str(), 3, -1);
+    ASSERT_GE(sound, 0);
+    EXPECT_EQ(coreSoundSamplesHeld(), 120LL * 44100 * 2);
+    // A second more is refused before it is converted, and said.
+    const std::string tooLong = temp.file("too-long.wav");
+    ASSERT_TRUE(writeWavWithRate(tooLong, 1000, 121000));
+    EXPECT_EQ(LoadSoundFile(tooLong.c_str(), 3, -1), -1);
+    EXPECT_EQ(coreSoundSamplesHeld(), 120LL * 44100 * 2);
+    ASSERT_EQ(HeadlessReports().size(), 1u);
+    EXPECT_EQ(HeadlessReports()[0], "cannot load " + tooLong + ": longer than the game can hold");
+}
+
+TEST_F(SoundFixture, AllSoundsHeldAtOnceStayWithinOneBudget) {
+    // Waves of just under two minutes, a quarter of a megabyte each: eight
+    // fit in the budget, with eight seconds to spare, and a ninth does not.
+    const long long wave119 = 119LL * 44100 * 2;
+    ASSERT_EQ(CORE_SOUND_SAMPLE_BUDGET - 8 * wave119, 8LL * 44100 * 2);
+    const std::string wave = temp.file("two-minutes.wav");
+    ASSERT_TRUE(writeWavWithRate(wave, 1000, 119000));
+    for (int i = 0; i < 8; ++i) ASSERT_GE(LoadSoundFile(wave.c_str(), 3, -1), 0) << i;
+    EXPECT_EQ(LoadSoundFile(wave.c_str(), 3, -1), -1);
+    EXPECT_EQ(coreSoundSamplesHeld(), 8 * wave119);
+    // A track that claims ten seconds has no room either.
+    const std::string track = temp.file("ten-seconds.ogg");
+    ASSERT_TRUE(fixtures::writeOgg(track, 44100, 2, 10 * 44100));
+    EXPECT_EQ(LoadSoundFile(track.c_str(), 3, -1), -1);
+    // One that claims a second but decodes to ten is stopped while it is
+    // decoded: silent, and said.
+    std::vector<uint8_t> bytes = *fixtures::readBytes(track);
+    const std::vector<size_t> pages = fixtures::oggPageStarts(bytes);
+    fixtures::setOggGranule(bytes, pages.back(), 44100);
+    const std::string forged = temp.file("forged.ogg");
+    ASSERT_TRUE(fixtures::writeBytes(forged, bytes));
+    const int silent = LoadSoundFile(forged.c_str(), 3, -1);
+    ASSERT_GE(silent, 0);
+    EXPECT_EQ(StartSound(silent, SOUND_PLAY_BACKGROUND, 1), 0);
+    EXPECT_EQ(IsSoundPlaying(silent), 0);
+    EXPECT_EQ(coreSoundSamplesHeld(), 8 * wave119);
+    EXPECT_EQ(HeadlessSoundCount(), 9);
+    const std::vector<std::string> reports = HeadlessReports();
+    const std::vector<std::string> expected = {"cannot load " + wave + ": no room left for more sounds",
+                                               "cannot load " + track + ": no room left for more sounds",
+                                               "cannot load " + forged + ": no room left for more sounds"};
+    EXPECT_EQ(reports, expected);
+    // Released, the sounds give their room back.
+    ShutdownKit();
+    EXPECT_EQ(coreSoundSamplesHeld(), 0);
+    InitializeKit();
+    EXPECT_GE(LoadSoundFile(track.c_str(), 3, -1), 0);
+    EXPECT_EQ(coreSoundSamplesHeld(), 10LL * 44100 * 2);
+}
+
 TEST_F(SoundFixture, MixingAddsVoicesAndSaturates) {
     int quiet = loadFrames(2, 1000);
     int loud = loadFrames(2, 30000);
