@@ -227,6 +227,10 @@ bool decodeWav(std::FILE* file, std::vector<int16_t>& out, const char** why) {
         }
     }
     SDL_FreeWAV(data);
+    if (ok && out.empty()) {
+        ok = false;
+        *why = "holds no sound";
+    }
     if (!ok) {
         giveBack(samples);
         out = std::vector<int16_t>();
@@ -284,6 +288,7 @@ std::vector<int16_t> decodeOggBody(OggVorbis_File* file, const std::string& path
     std::vector<int16_t> out;
     long long held = setAsideSamples;
     const char* why = nullptr;
+    bool damaged = false;  // decoding failed before the stream's end
     try {
         out.reserve(static_cast<size_t>(setAsideSamples));
         MixConverter converter;
@@ -295,6 +300,7 @@ std::vector<int16_t> decodeOggBody(OggVorbis_File* file, const std::string& path
             const long got = ov_read(file, reinterpret_cast<char*>(buffer), sizeof buffer,
                                      SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
             if (got == OV_HOLE) continue;  // a gap in the stream: decoding goes on
+            damaged = got < 0;
             if (got <= 0) break;
             // Chained streams may change format; this game's tracks do not.
             vorbis_info* now = ov_info(file, section);
@@ -323,6 +329,10 @@ std::vector<int16_t> decodeOggBody(OggVorbis_File* file, const std::string& path
     giveBack(held - static_cast<long long>(out.size()));
     ov_clear(file);
     delete file;
+    // A track that yields nothing is a failed load like any other, and one
+    // that breaks off in damage plays only what came before: both are said.
+    if (why == nullptr && out.empty()) why = damaged ? "damaged: nothing in it can be decoded" : "holds no sound";
+    else if (why == nullptr && damaged) why = "damaged part way: only what comes before plays";
     if (why != nullptr) coreReportLoadFailure(path, why);
     return out;
 }

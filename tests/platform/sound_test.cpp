@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <vector>
@@ -337,19 +338,52 @@ TEST_F(SoundFixture, ATrackClaimingAHugeLengthIsAFailedLoad) {
     EXPECT_EQ(IsSoundPlaying(track), 1);
 }
 
-TEST_F(SoundFixture, ATrackCutAfterItsHeadersLoadsButNeverPlays) {
-    std::vector<uint8_t> bytes = oggBytes(temp, 20 * SAMPLES_PER_FRAME);
-    const std::vector<size_t> pages = fixtures::oggPageStarts(bytes);
-    ASSERT_GE(pages.size(), 3u);
-    bytes.resize(pages[2]);  // the identification, comment and setup headers only
-    std::string cut = temp.file("cut.ogg");
-    ASSERT_TRUE(fixtures::writeBytes(cut, bytes));
-    int track = LoadSoundFile(cut.c_str(), 3, -1);
-    ASSERT_GE(track, 0);
-    // Started, it is over at once: no voice plays, even before any mixing.
-    EXPECT_EQ(StartSound(track, SOUND_PLAY_BACKGROUND, 1), 0);
-    EXPECT_EQ(IsSoundPlaying(track), 0);
-    EXPECT_EQ(HeadlessVoicesPlaying(track), 0);
+// Where the setup header of an Ogg file starts, or 0.
+size_t setupHeaderAt(const std::vector<uint8_t>& bytes) {
+    static const uint8_t mark[] = {5, 'v', 'o', 'r', 'b', 'i', 's'};
+    auto at = std::search(bytes.begin(), bytes.end(), std::begin(mark), std::end(mark));
+    return at == bytes.end() ? 0 : static_cast<size_t>(at - bytes.begin());
+}
+
+TEST_F(SoundFixture, ATrackThatYieldsNothingIsSilentAndSaid) {
+    struct Case {
+        const char* name;
+        const char* why;
+    };
+    const Case cases[] = {
+        // The identification, comment and setup headers only.
+        {"cut after its headers", "holds no sound"},
+        // A codebook of the setup header damaged, its page's checksum to
+        // match: the headers read, but no sound decodes from them.
+        {"setup damaged", "damaged: nothing in it can be decoded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessReset();
+        InitializeKit();
+        const std::string path = temp.file("nothing.ogg");
+        if (std::string(c.name) == "cut after its headers") {
+            ASSERT_TRUE(fixtures::writeOggHeadersOnly(path));
+        } else {
+            std::vector<uint8_t> bytes = oggBytes(temp, 20 * SAMPLES_PER_FRAME);
+            const std::vector<size_t> pages = fixtures::oggPageStarts(bytes);
+            ASSERT_GE(pages.size(), 3u);
+            const size_t setup = setupHeaderAt(bytes);
+            ASSERT_GT(setup, pages[1]);
+            ASSERT_LT(setup + 18, pages[2]);
+            bytes[setup + 18] ^= 0xFF;
+            fixtures::setOggChecksum(bytes, pages[1]);
+            ASSERT_TRUE(fixtures::writeBytes(path, bytes));
+        }
+        const int track = LoadSoundFile(path.c_str(), 3, -1);
+        ASSERT_GE(track, 0);
+        // Started, it is over at once: no voice plays, even before any mixing.
+        EXPECT_EQ(StartSound(track, SOUND_PLAY_BACKGROUND, 1), 0);
+        EXPECT_EQ(IsSoundPlaying(track), 0);
+        EXPECT_EQ(HeadlessVoicesPlaying(track), 0);
+        EXPECT_EQ(coreSoundSamplesHeld(), 0);
+        EXPECT_EQ(HeadlessReports(), std::vector<std::string>{"cannot load " + path + ": " + c.why});
+    }
 }
 
 TEST_F(SoundFixture, OnlyPlainFilesAreReadAndEveryFailureIsReported) {
@@ -361,6 +395,8 @@ TEST_F(SoundFixture, OnlyPlainFilesAreReadAndEveryFailureIsReported) {
     fs::create_directory(folder);
     std::string text = temp.file("text.wav");
     ASSERT_TRUE(fixtures::writeBytes(text, fixtures::bytesOf("neither Ogg nor RIFF")));
+    std::string empty = temp.file("empty.wav");
+    ASSERT_TRUE(fixtures::writeWav(empty, 44100, 2, {}));
     std::string noRead = temp.file("locked.wav");
     ASSERT_TRUE(fixtures::writeConstantWav(noRead, 100, 5));
     fs::permissions(noRead, fs::perms::none);
@@ -372,7 +408,8 @@ TEST_F(SoundFixture, OnlyPlainFilesAreReadAndEveryFailureIsReported) {
     std::vector<Case> cases = {{temp.file("absent.ogg"), "no such file"},
                                {pipe, "not a regular file"},
                                {folder, "not a regular file"},
-                               {text, "neither"}};
+                               {text, "neither"},
+                               {empty, "holds no sound"}};
     if (!rootReads) cases.push_back({noRead, "ermission denied"});
     for (const Case& c : cases) EXPECT_EQ(LoadSoundFile(c.path.c_str(), 3, -1), -1) << c.path;
     const std::vector<std::string> reports = HeadlessReports();

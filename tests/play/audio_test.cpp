@@ -1,6 +1,7 @@
 // Stage music and jingles, the stage-clear pause, and the advance to the
 // next boss, stage, ending or end of a practice.
 #include "spine_fixture.h"
+#include "support/ogg_file.h"
 
 #include <cstring>
 
@@ -159,8 +160,8 @@ TEST_F(StageAudio, StageClearPauseEndsWithASilentTrack) {
     // A stage-clear track that loads but holds no sound is over as soon as
     // it starts, every frame: its frames count as played, on the same
     // timing as a track that could not be loaded.
-    const std::string silent = emptyTrack.file("silent.wav");
-    ASSERT_TRUE(fixtures::writeWav(silent, 44100, 2, {}));
+    const std::string silent = emptyTrack.file("silent.ogg");
+    ASSERT_TRUE(fixtures::writeOggHeadersOnly(silent));
     game->soundTable.handles[16] = LoadSoundFile(silent.c_str(), 3, -1);
     ASSERT_GE(game->soundTable.handles[16], 0);
     beatStageThreeBoss();
