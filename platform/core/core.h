@@ -84,9 +84,10 @@ void coreReportLoadFailure(const std::string& path, const char* why);
 void coreFailFlushes(bool fail);
 const std::vector<std::string>& coreFlushedPaths();
 void coreResetFiles();
-// The single-copy guard: an exclusive lock on the Data folder the game
-// writes to, held until released or until the process ends, however it ends.
-// Busy: another copy holds it. Unavailable: there is nothing to lock.
+// The single-copy guard: an exclusive lock on the player's own lock file,
+// Korvath.lock, in the Data/Dat folder the game writes to, held until
+// released or until the process ends, however it ends. Busy: another copy
+// holds it. Unavailable: there is nothing to lock.
 enum class DataFolderGuard { Held, Busy, Unavailable };
 DataFolderGuard coreGuardDataFolder();
 void coreReleaseDataFolder();

@@ -182,36 +182,58 @@ namespace {
 
 int dataFolderLock = -1;
 
-// The folder locked for `folder`, opened to be locked, or -1.
-int openFolder(const std::string& folder) { return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+// The file the guard locks, in the folder the data files are written to.
+constexpr const char* GUARD_FILE_NAME = "Korvath.lock";
+
+// Takes the guard's lock in `folder`. The lock file is the player's own,
+// readable by nobody else, so no other user can open it to hold the lock:
+// it is made 0600 when missing, a link found in its place is never
+// followed, and only a plain file of this user's counts.
+DataFolderGuard lockGuardFileIn(const std::string& folder) {
+    const std::string path = folder + "/" + GUARD_FILE_NAME;
+    const int fd = open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0) return DataFolderGuard::Unavailable;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid() ||
+        ((info.st_mode & 077) != 0 && fchmod(fd, 0600) != 0)) {
+        close(fd);
+        return DataFolderGuard::Unavailable;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        close(fd);
+        return error == EWOULDBLOCK ? DataFolderGuard::Busy : DataFolderGuard::Unavailable;
+    }
+    dataFolderLock = fd;
+    return DataFolderGuard::Held;
+}
+
+bool isFolder(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
 
 }  // namespace
 
 DataFolderGuard coreGuardDataFolder() {
     if (dataFolderLock >= 0) return DataFolderGuard::Held;
-    // The lock is on the folder the two data files are written to, Data/Dat,
-    // made here when missing as the first save would make it. A folder
-    // cannot be planted or replaced by a link the way a lock file could, and
-    // every copy that would write the same files locks the same folder,
-    // whatever path or environment it was started with. Only when Dat cannot
-    // be opened (a read-only Data folder without it) is Data locked instead.
+    // The lock is on a file in the folder the two data files are written
+    // to, Data/Dat, made here when missing as the first save would make it.
+    // Every copy that would write the same files locks the same file,
+    // whatever path or environment it was started with. Only when Dat is
+    // no folder, or holds no lock file of this user's, is the lock file kept
+    // in Data instead.
     const std::string data = ResolveDataPath("Data");
     const std::string dat = ResolveDataPath("Data/Dat");
     mkdir(data.c_str(), 0755);
     mkdir(dat.c_str(), 0755);
     for (const std::string& folder : {dat, data}) {
-        const int fd = openFolder(folder);
-        if (fd < 0) continue;
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            dataFolderLock = fd;
-            return DataFolderGuard::Held;
-        }
-        const int error = errno;
-        close(fd);
-        if (error == EWOULDBLOCK) return DataFolderGuard::Busy;
+        if (!isFolder(folder)) continue;
+        const DataFolderGuard guard = lockGuardFileIn(folder);
+        if (guard != DataFolderGuard::Unavailable) return guard;
     }
-    // No folder to lock, or a file system without locks: nothing stands in
-    // the way, and nothing is tidied on the strength of a lock not held.
+    // No folder to lock in, or a file system without locks: nothing stands
+    // in the way, and nothing is tidied on the strength of a lock not held.
     return DataFolderGuard::Unavailable;
 }
 

@@ -5,9 +5,8 @@
 #include "play/play_state.h"
 #include "shell/button_config.h"
 #include "shell/high_scores.h"
+#include "support/guard_lock.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -244,15 +243,7 @@ TEST_F(ShellTest, LeftoverTemporaryFilesOfTheGameGoAtStartAndNothingElse) {
     EXPECT_EQ(game->highScoreTable.scoreTables[0][0], 500);
 }
 
-// Another copy of the game holding the guard on the Data folder.
-int lockAsAnotherCopy(const fs::path& folder) {
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        close(fd);
-        fd = -1;
-    }
-    return fd;
-}
+using fixtures::lockAsAnotherCopy;
 
 TEST_F(ShellTest, ACopyRefusedByTheGuardTouchesNoFile) {
     // A cut-short save of the copy that runs, and its button file.
@@ -270,7 +261,8 @@ TEST_F(ShellTest, ACopyRefusedByTheGuardTouchesNoFile) {
     }
     EXPECT_TRUE(fs::exists(dataPath("Dat/Config.dat.tmp12")));
     EXPECT_EQ(readBytes(configFile()), littleEndian({4, 5, 6}));
-    EXPECT_EQ(entriesIn(dataPath("Dat")), 2);
+    // Beside them only the other copy's lock file.
+    EXPECT_EQ(entriesIn(dataPath("Dat")), 3);
 }
 
 TEST_F(ShellTest, DataFilesThatAreNoPlainFilesCountAsMissingAndAreReported) {
