@@ -7,9 +7,16 @@
 #include "shell/high_scores.h"
 #include "support/guard_lock.h"
 
+#include <grp.h>
+#include <poll.h>
+#include <pwd.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <numeric>
 
 namespace shelltest {
@@ -78,22 +85,20 @@ struct SaveFailureCase {
     const char* name;
     const char* reason;  // as the system words it
     bool failFlushes;
-    bool readOnlyDat;  // not for root, whom no permission stops
 };
 
-class SaveFailureTest : public ShellTest, public ::testing::WithParamInterface<SaveFailureCase> {
-protected:
-    // The lines that tell of a failed save, in order.
-    static std::vector<std::string> saveReports() {
-        std::vector<std::string> lines;
-        for (const std::string& line : HeadlessReports()) {
-            if (line.rfind("cannot save ", 0) == 0) {
-                lines.push_back(line);
-            }
+// The lines that tell of a failed save, in order.
+std::vector<std::string> saveReports() {
+    std::vector<std::string> lines;
+    for (const std::string& line : HeadlessReports()) {
+        if (line.rfind("cannot save ", 0) == 0) {
+            lines.push_back(line);
         }
-        return lines;
     }
-};
+    return lines;
+}
+
+class SaveFailureTest : public ShellTest, public ::testing::WithParamInterface<SaveFailureCase> {};
 
 TEST_P(SaveFailureTest, AFailedSaveIsToldInOneLineAndTheGameCarriesOn) {
     const SaveFailureCase& c = GetParam();
@@ -110,12 +115,6 @@ TEST_P(SaveFailureTest, AFailedSaveIsToldInOneLineAndTheGameCarriesOn) {
     } else {
         writeBytes(saveFile(), littleEndian({900}));
         writeBytes(configFile(), littleEndian({4, 5, 6}));
-    }
-    if (c.readOnlyDat) {
-        fs::permissions(dat, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
-        if (access(dat.c_str(), W_OK) == 0) {
-            GTEST_SKIP() << "this user writes in a read-only folder all the same";
-        }
     }
     HeadlessFailFlushes(c.failFlushes);
     start();
@@ -142,7 +141,6 @@ TEST_P(SaveFailureTest, AFailedSaveIsToldInOneLineAndTheGameCarriesOn) {
     } else if (name == "DatIsAPipe") {
         EXPECT_TRUE(fs::is_fifo(dat));
     } else {
-        fs::permissions(dat, fs::perms::owner_all, fs::perm_options::replace);
         EXPECT_EQ(readBytes(saveFile()), littleEndian({900}));
         EXPECT_EQ(readBytes(configFile()), littleEndian({4, 5, 6}));
         EXPECT_EQ(entriesIn(dat), 2);
@@ -151,12 +149,81 @@ TEST_P(SaveFailureTest, AFailedSaveIsToldInOneLineAndTheGameCarriesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveFailureTest,
-    ::testing::Values(SaveFailureCase{"DataIsAPlainFile", "Not a directory", false, false},
-                      SaveFailureCase{"DatIsALinkToNowhere", "No such file or directory", false, false},
-                      SaveFailureCase{"DatIsAPipe", "Not a directory", false, false},
-                      SaveFailureCase{"TheFlushFails", "Input/output error", true, false},
-                      SaveFailureCase{"DatIsReadOnly", "Permission denied", false, true}),
+    ::testing::Values(SaveFailureCase{"DataIsAPlainFile", "Not a directory", false},
+                      SaveFailureCase{"DatIsALinkToNowhere", "No such file or directory", false},
+                      SaveFailureCase{"DatIsAPipe", "Not a directory", false},
+                      SaveFailureCase{"TheFlushFails", "Input/output error", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Reads what a child process writes to `fd` until it closes it, or until a
+// minute has passed; the text read.
+std::string readChildOutput(int fd) {
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{fd, POLLIN, 0};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
+        char buffer[512];
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got <= 0) break;
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    return text;
+}
+
+TEST_F(ShellTest, ASaveInAFolderThePlayerMayNotWriteInIsToldInOneLine) {
+    writeBytes(saveFile(), littleEndian({900}));
+    writeBytes(configFile(), littleEndian({4, 5, 6}));
+    // Start-up and a finished game: what was reported, and the score in force.
+    const auto playAGame = [this] {
+        std::string text;
+        if (gameStartup(game.get()) == 0) {
+            PlayState play{};
+            play.score = 500;
+            recordHighScore(&play, &game->highScoreTable, &game->sceneControl);
+            for (const std::string& line : saveReports()) {
+                text += line + "\n";
+            }
+            text += std::to_string(game->highScoreTable.scoreTables[1][0]);
+        }
+        return text;
+    };
+    std::string got;
+    if (geteuid() != 0) {
+        fs::permissions(dataPath("Dat"), fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+        got = playAGame();
+        fs::permissions(dataPath("Dat"), fs::perms::owner_all, fs::perm_options::replace);
+    } else {
+        // No permission stops root: the player is another user, and the
+        // folders are root's, open to all to read.
+        const passwd* nobody = getpwnam("nobody");
+        if (nobody == nullptr) GTEST_SKIP() << "no user nobody";
+        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+        int out[2];
+        ASSERT_EQ(pipe(out), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(out[0]);
+            if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(2);
+            const std::string text = playAGame();
+            _exit(write(out[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 3);
+        }
+        close(out[1]);
+        got = readChildOutput(out[0]);
+        close(out[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    EXPECT_EQ(got, "cannot save " + configFile().string() + ": Permission denied\n" + "cannot save " +
+                       saveFile().string() + ": Permission denied\n500");
+    EXPECT_EQ(readBytes(saveFile()), littleEndian({900}));
+    EXPECT_EQ(readBytes(configFile()), littleEndian({4, 5, 6}));
+    EXPECT_EQ(entriesIn(dataPath("Dat")), 2);
+}
 
 // A save's fresh file beside `file`: its name, ".tmp" and a number.
 bool isFreshFileOf(const std::string& path, const fs::path& file) {
