@@ -61,8 +61,8 @@ void ReportDataProblem(const char* path, const char* problem) {
 }
 
 void ReportSaveProblem(const char* path, const char* problem) {
-    if (path != nullptr)
-        platformReport("cannot save " + ResolveDataPath(path) + ": " + (problem != nullptr ? problem : "unknown reason"));
+    if (path == nullptr) return;
+    platformReport("cannot save " + ResolveDataPath(path) + ": " + (problem != nullptr ? problem : "unknown reason"));
 }
 
 namespace {

@@ -65,7 +65,7 @@ void giveBack(long long samples) {
     samplesHeld -= samples;
 }
 
-// The frames `frames` of a source at `rate` make at the mixer's rate.
+// How many mixer frames `frames` frames of a source at `rate` make.
 long long mixFramesOf(long long frames, long long rate) { return (frames * MIX_RATE + rate / 2) / rate; }
 
 constexpr const char* TOO_LONG = "longer than the game can hold";
@@ -98,6 +98,7 @@ struct MixConverter {
     SDL_AudioStream* toStereo = nullptr;
     SDL_AudioStream* toMixRate = nullptr;  // none at the mixer's own rate
     int rate = 0;
+    size_t frameBytes = 0;  // of the source
     size_t stereoFrames = 0;  // at the source's rate, so far
     size_t keptFrames = SIZE_MAX;  // output beyond this is the padding's
     std::vector<int16_t>* out = nullptr;
@@ -115,7 +116,9 @@ bool openConverter(MixConverter& converter, SDL_AudioFormat format, int channels
                    std::vector<int16_t>& out) {
     if (channels <= 0 || channels > MAX_FILE_CHANNELS || rate < MIN_FILE_RATE || rate > MAX_FILE_RATE) return false;
     converter.rate = rate;
+    converter.frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(format) / 8) * static_cast<size_t>(channels);
     converter.out = &out;
+    if (converter.frameBytes == 0) return false;
     converter.toStereo =
         SDL_NewAudioStream(format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, MIX_CHANNELS, rate);
     if (converter.toStereo == nullptr) return false;
@@ -128,7 +131,8 @@ bool openConverter(MixConverter& converter, SDL_AudioFormat format, int channels
 }
 
 void keep(MixConverter& converter, const int16_t* samples, size_t count) {
-    const size_t room = converter.keptFrames * MIX_CHANNELS - std::min(converter.keptFrames * MIX_CHANNELS, converter.out->size());
+    const size_t kept = converter.keptFrames * MIX_CHANNELS;
+    const size_t room = kept - std::min(kept, converter.out->size());
     converter.out->insert(converter.out->end(), samples, samples + std::min(count, room));
 }
 
@@ -160,11 +164,13 @@ bool passStereo(MixConverter& converter) {
     }
 }
 
+// Converts whole frames of the source; a frame cut short at the end is left.
 bool convertPiece(MixConverter& converter, const uint8_t* data, size_t bytes) {
-    // Fed in pieces: SDL_AudioStreamPut takes an int length.
-    constexpr size_t PIECE = size_t{1} << 20;
+    // Fed in pieces of whole frames: SDL_AudioStreamPut takes an int length.
+    const size_t piece = (size_t{1} << 20) - (size_t{1} << 20) % converter.frameBytes;
+    bytes -= bytes % converter.frameBytes;
     for (size_t done = 0; done < bytes;) {
-        const size_t n = std::min(PIECE, bytes - done);
+        const size_t n = std::min(piece, bytes - done);
         if (SDL_AudioStreamPut(converter.toStereo, data + done, static_cast<int>(n)) != 0 || !passStereo(converter))
             return false;
         done += n;
@@ -176,9 +182,11 @@ bool finishConversion(MixConverter& converter) {
     if (SDL_AudioStreamFlush(converter.toStereo) != 0 || !passStereo(converter)) return false;
     std::vector<int16_t>& out = *converter.out;
     if (converter.toMixRate != nullptr) {
-        const size_t wanted = static_cast<size_t>(mixFramesOf(static_cast<long long>(converter.stereoFrames), converter.rate));
+        const size_t wanted =
+            static_cast<size_t>(mixFramesOf(static_cast<long long>(converter.stereoFrames), converter.rate));
         converter.keptFrames = wanted;
-        const std::vector<uint8_t> silence(static_cast<size_t>(converter.rate) / 2 * MIX_CHANNELS * sizeof(int16_t), 0);
+        const size_t paddingBytes = static_cast<size_t>(converter.rate) / 2 * MIX_CHANNELS * sizeof(int16_t);
+        const std::vector<uint8_t> silence(paddingBytes, 0);
         if (SDL_AudioStreamPut(converter.toMixRate, silence.data(), static_cast<int>(silence.size())) != 0 ||
             SDL_AudioStreamFlush(converter.toMixRate) != 0 || !collectMixRate(converter))
             return false;
@@ -316,7 +324,8 @@ std::vector<int16_t> decodeOggBody(OggVorbis_File* file, const std::string& path
                 held = std::max(held, needed);
                 if (direct) {
                     out.insert(out.end(), buffer, buffer + samples);
-                } else if (!convertPiece(converter, reinterpret_cast<const uint8_t*>(buffer), static_cast<size_t>(got))) {
+                } else if (!convertPiece(converter, reinterpret_cast<const uint8_t*>(buffer),
+                                         static_cast<size_t>(got))) {
                     why = "cannot be converted";
                 }
             }
