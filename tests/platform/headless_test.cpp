@@ -104,6 +104,40 @@ TEST_F(HeadlessFixture, WhatLiesInPlaceOfTheDatFolderNeverStopsTheGame) {
     }
 }
 
+TEST_F(HeadlessFixture, WhatLiesInPlaceOfTheLockFileIsNeverUsedNorFollowed) {
+    // A link (to a file someone wants made), a pipe or a folder where the
+    // lock file goes: it stays as it is, and the game starts, guarded by a
+    // lock file in the Data folder.
+    fixtures::TempFolder temp;
+    const std::filesystem::path dat = temp.path / "Data" / "Dat";
+    const std::filesystem::path lockFile = dat / fixtures::GUARD_FILE_NAME;
+    const std::filesystem::path target = temp.path / "made-through-the-link";
+    for (int planted = 0; planted < 3; ++planted) {
+        SCOPED_TRACE(planted);
+        std::filesystem::remove_all(temp.path / "Data");
+        std::filesystem::create_directories(dat);
+        if (planted == 0) {
+            std::filesystem::create_symlink(target, lockFile);
+        } else if (planted == 1) {
+            ASSERT_EQ(mkfifo(lockFile.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_directory(lockFile);
+        }
+        HeadlessReset();
+        HeadlessSetBaseFolder(temp.path.string());
+        HeadlessGuardDataFolder(true);
+        ASSERT_EQ(InitializeKit(), 0);
+        EXPECT_EQ(HoldsSingleCopyGuard(), 1);
+        EXPECT_EQ(lockAsAnotherCopy(temp.path / "Data"), -1);
+        EXPECT_FALSE(std::filesystem::exists(target));
+        const std::filesystem::file_type kept[] = {std::filesystem::file_type::symlink,
+                                                   std::filesystem::file_type::fifo,
+                                                   std::filesystem::file_type::directory};
+        EXPECT_EQ(std::filesystem::symlink_status(lockFile).type(), kept[planted]);
+        ShutdownKit();
+    }
+}
+
 // What another local user takes while the game is to start: every lock it
 // can get on the way to the data files (the Data and Dat folders, readable
 // by all, and the lock file when it can open it), or a lock file of its own
