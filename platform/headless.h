@@ -54,7 +54,8 @@ struct KitCall {
 
 // Puts the whole kit back as a fresh process has it: no images, no sounds,
 // keys up, no joypad, clock 0, log off and empty, not initialised, window
-// open, random seeded with 5489 (mt19937's default), Data folder unchanged.
+// open, random seeded with 5489 (mt19937's default), flushes as on a sound
+// disk, Data folder unchanged.
 void HeadlessReset();
 
 // The folder that holds "Data": "Data/Dat/Save.dat" opens as
@@ -78,6 +79,12 @@ void HeadlessFailInitialize(bool fail);  // InitializeKit reports failure
 // platform always does (off after HeadlessReset: tests share folders).
 // While it is off the kit counts as holding the guard once initialised.
 void HeadlessGuardDataFolder(bool guard);
+
+// Saving: while `fail` holds, every flush of a saved file or of its folder
+// to the disk fails as on a failing disk (EIO). The paths of the files and
+// folders flushed so far, in order. Both go with HeadlessReset.
+void HeadlessFailFlushes(bool fail);
+std::vector<std::string> HeadlessFlushedPaths();
 
 // The clock in milliseconds (fractions kept internally) and frames presented.
 double HeadlessClockMs();

@@ -6,6 +6,7 @@
 // that tests and benchmarks link. Both share one software core.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -82,3 +83,15 @@ std::FILE* OpenDataFile(const char* path, const char** problem);
 // not be loaded and why (nullptr: it is not there). The kit reports its own
 // failed image and sound loads itself.
 void ReportDataProblem(const char* path, const char* problem);
+// Makes `size` bytes the whole content of the data file at `path` ("Data/..."
+// resolved as above), making its folder when missing. The bytes go to a fresh
+// file beside it (the file's name, ".tmp" and a decimal number), which is
+// flushed to the disk and then replaces the old file in one step; the folder
+// is flushed after that, so that the replacement itself is on the disk. After
+// a crash at any moment the file is the old one or the new one, whole.
+// 0 on success; -1 on failure, with the reason in `problem` (when given). A
+// failure before the replacement leaves the old file as it was.
+int WriteDataFile(const char* path, const void* bytes, size_t size, const char** problem);
+// Tells the player, one line on stderr, that the data file at `path` could
+// not be saved and why.
+void ReportSaveProblem(const char* path, const char* problem);

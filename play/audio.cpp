@@ -70,11 +70,17 @@ void updateStageAudio(PlayState* play, const SoundTable* sounds, BossState* boss
     }
 
     if (track == MUSIC_STAGE_CLEAR) {
-        // The pause is measured in frames of stage-clear music. A track that
-        // could not be loaded, or that is silent from its start, never plays,
-        // so its frames count as played, or the stage would never end.
+        // The pause is measured in frames of stage-clear music, from the
+        // frame after the one that first starts it. A track that ends before
+        // the count is reached is started again, and that frame counts too:
+        // a track shorter than a frame is over in every frame after its
+        // start, and the stage would never end. A track that could not be
+        // loaded, or that is silent from its start, never plays, so its
+        // frames count as played from the first.
         const bool unloaded = sounds->handles[MUSIC_STAGE_CLEAR] < 0;
-        if (playing || unloaded || silent) {
+        const bool restarted = !playing && play->clearMusicStarted == 1;
+        play->clearMusicStarted = 1;
+        if (playing || restarted || unloaded || silent) {
             ++play->clearWaitFrames;
             if (play->clearWaitFrames > STAGE_CLEAR_WAIT) {
                 advanceStage(play, scene, boss);
@@ -89,6 +95,7 @@ void advanceStage(PlayState* play, SceneControl* scene, BossState* boss) {
         ++play->stageFrame;
         play->stageCleared = 0;
         play->clearWaitFrames = 0;
+        play->clearMusicStarted = 0;
         play->bossDefeated = 0;
         resetBossState(boss);
         ++play->bossRushIndex;
@@ -98,6 +105,7 @@ void advanceStage(PlayState* play, SceneControl* scene, BossState* boss) {
         // A practice ends after its one stage, like a lost game.
         play->stageCleared = 0;
         play->clearWaitFrames = 0;
+        play->clearMusicStarted = 0;
         play->bossFight = 0;
         play->bossDefeated = 0;
         play->gameEnd = 1;
@@ -110,6 +118,7 @@ void advanceStage(PlayState* play, SceneControl* scene, BossState* boss) {
     ++play->stage;
     play->stageCleared = 0;
     play->clearWaitFrames = 0;
+    play->clearMusicStarted = 0;
     play->loadStageRequest = 1;
     play->stageFrame = 0;
     play->bossDefeated = 0;

@@ -55,6 +55,7 @@ struct PlayState {
     int bossRushIndex;
     int stageCleared;
     int clearWaitFrames;
+    int clearMusicStarted;  // 1 once this stage-clear pause has started its music
     int itemBonusStep;
     int itemPopupStep[ITEM_POPUP_COUNT];
     int itemPopupX[ITEM_POPUP_COUNT];

@@ -3,15 +3,13 @@
 #include "platform/kit.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -32,20 +30,8 @@ void encodeValue(int value, unsigned char bytes[BYTES_PER_VALUE]) {
     bytes[3] = static_cast<unsigned char>((raw >> 24) & 0xFF);
 }
 
-// A name no other writer of the same folder picks at the same moment: the
-// wall clock in nanoseconds, told apart within this run by a sequence number.
-std::filesystem::path temporaryPathBeside(const std::filesystem::path& target) {
-    static std::atomic<unsigned> sequence{0};
-    const uint64_t tag =
-        static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) * 1024u +
-        (sequence.fetch_add(1) % 1024u);
-    std::filesystem::path temporary = target;
-    temporary += ".tmp" + std::to_string(tag);
-    return temporary;
-}
-
-// The names temporaryPathBeside gives: the file's own name, ".tmp" and the
-// decimal tag, nothing more.
+// The names the kit gives the fresh files of a save: the file's own name,
+// ".tmp" and a decimal number, nothing more.
 bool isTemporaryName(const std::string& name, const std::string& prefix) {
     constexpr size_t MAX_TAG_DIGITS = 20;  // a 64-bit tag
     if (name.size() <= prefix.size() || name.size() > prefix.size() + MAX_TAG_DIGITS ||
@@ -103,30 +89,12 @@ void removeLeftoverTemporaries(const char* path) {
 }
 
 void writeDataRecord(const char* path, const int* values, int count) {
-    const std::filesystem::path target(ResolveDataPath(path));
-    std::error_code error;
-    if (target.has_parent_path()) {
-        std::filesystem::create_directories(target.parent_path(), error);
+    std::vector<unsigned char> bytes(static_cast<size_t>(count) * BYTES_PER_VALUE);
+    for (int i = 0; i < count; ++i) {
+        encodeValue(values[i], &bytes[static_cast<size_t>(i) * BYTES_PER_VALUE]);
     }
-    const std::filesystem::path temporary = temporaryPathBeside(target);
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file.is_open()) {
-            return;
-        }
-        for (int i = 0; i < count; ++i) {
-            unsigned char bytes[BYTES_PER_VALUE];
-            encodeValue(values[i], bytes);
-            file.write(reinterpret_cast<const char*>(bytes), BYTES_PER_VALUE);
-        }
-        file.close();
-        if (file.fail()) {
-            std::filesystem::remove(temporary, error);
-            return;
-        }
-    }
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
+    const char* problem = nullptr;
+    if (WriteDataFile(path, bytes.data(), bytes.size(), &problem) != 0) {
+        ReportSaveProblem(path, problem);
     }
 }

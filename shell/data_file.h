@@ -9,9 +9,10 @@
 int readDataRecord(const char* path, int* values, int count);
 
 // Writes exactly `count` values to the file at `path`, creating its folder
-// when missing. The record goes to a fresh file beside it, which then replaces
-// the old file in one step, so the file is always either the old record or
-// the new one in full. A failure leaves the old file and is not reported.
+// when missing, through the kit's WriteDataFile: the file is always either
+// the old record or the new one in full, even after a crash. A failure is
+// told to the player in one line, and the game carries on with the record
+// it holds.
 void writeDataRecord(const char* path, const int* values, int count);
 
 // Removes the temporary files that writes of the file at `path` left behind

@@ -53,6 +53,12 @@ constexpr long long CORE_IMAGE_PIXEL_BUDGET = CORE_MAX_IMAGE_SIDE * CORE_MAX_IMA
 bool coreReadBitmap(const std::string& path, long long pixelsLeft, int& width, int& height,
                     std::vector<uint32_t>& pixels, const char** why);
 int coreSoundCount();
+// Decoded sound is bounded in the mixer's own terms: all sounds held at once
+// take at most CORE_SOUND_SAMPLE_BUDGET samples of it, sixteen minutes (the
+// game's own take about a quarter). What they hold now, tracks still being
+// decoded waited for.
+constexpr long long CORE_SOUND_SAMPLE_BUDGET = 16LL * 60 * MIX_RATE * MIX_CHANNELS;
+long long coreSoundSamplesHeld();
 
 // Puts images, sounds, frame, keys, joypad, random and log back as a fresh
 // process has them.
@@ -73,9 +79,16 @@ std::string platformBaseFolder();
 std::FILE* coreOpenRegularFile(const std::string& path, const char** problem);
 // One line for the player about a data file that could not be loaded.
 void coreReportLoadFailure(const std::string& path, const char* why);
-// The single-copy guard: an exclusive lock on the Data folder the game
-// writes to, held until released or until the process ends, however it ends.
-// Busy: another copy holds it. Unavailable: there is nothing to lock.
+// Test control of saving (the headless platform's): every flush to the disk
+// fails while `fail` holds, and the paths of the files and folders flushed
+// are kept in order. coreResetFiles puts both back.
+void coreFailFlushes(bool fail);
+const std::vector<std::string>& coreFlushedPaths();
+void coreResetFiles();
+// The single-copy guard: an exclusive lock on the player's own lock file,
+// Korvath.lock, in the Data/Dat folder the game writes to, held until
+// released or until the process ends, however it ends. Busy: another copy
+// holds it. Unavailable: there is nothing to lock.
 enum class DataFolderGuard { Held, Busy, Unavailable };
 DataFolderGuard coreGuardDataFolder();
 void coreReleaseDataFolder();

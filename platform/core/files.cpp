@@ -1,11 +1,19 @@
-// Opening data files and telling the player about the ones that fail.
+// Opening and saving data files, telling the player about the ones that
+// fail, and the single-copy guard on the folder they are written to.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "platform/core/core.h"
 
@@ -52,40 +60,180 @@ void ReportDataProblem(const char* path, const char* problem) {
     if (path != nullptr) coreReportLoadFailure(ResolveDataPath(path), problem);
 }
 
+void ReportSaveProblem(const char* path, const char* problem) {
+    if (path == nullptr) return;
+    platformReport("cannot save " + ResolveDataPath(path) + ": " + (problem != nullptr ? problem : "unknown reason"));
+}
+
+namespace {
+
+// Test control of flushing: every flush can be made to fail as a failing
+// disk's would, and the flushed paths are kept in order.
+bool flushesFail = false;
+std::vector<std::string> flushedPaths;
+
+// Flushes what was written through `fd` (the file or folder at `path`) to
+// the disk.
+int flushToDisk(int fd, const std::string& path) {
+    flushedPaths.push_back(path);
+    if (flushesFail) {
+        errno = EIO;
+        return -1;
+    }
+    return fsync(fd);
+}
+
+// A name no other writer of the same folder picks at the same moment: the
+// wall clock in nanoseconds, told apart within this run by a sequence number.
+std::string temporaryPathBeside(const std::string& target) {
+    static std::atomic<unsigned> sequence{0};
+    const uint64_t tag =
+        static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) * 1024u +
+        (sequence.fetch_add(1) % 1024u);
+    return target + ".tmp" + std::to_string(tag);
+}
+
+bool writeAll(int fd, const unsigned char* bytes, size_t size) {
+    while (size > 0) {
+        const ssize_t written = write(fd, bytes, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            if (written == 0) errno = EIO;
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Writes the fresh file whole and flushes it; false with errno set, and
+// then nothing of it is left.
+bool writeFlushedFile(const std::string& path, const unsigned char* bytes, size_t size) {
+    // A fresh name of its own: never an older file, nor a link planted there.
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, bytes, size) && flushToDisk(fd, path) == 0;
+    int error = errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        unlink(path.c_str());
+        errno = error;
+    }
+    return ok;
+}
+
+// Flushes the folder's list of names, so that a rename in it lasts. A file
+// system that cannot flush a folder says so with EINVAL: nothing to do.
+bool flushFolder(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = flushToDisk(fd, folder) == 0 || errno == EINVAL;
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return ok;
+}
+
+}  // namespace
+
+int WriteDataFile(const char* path, const void* bytes, size_t size, const char** problem) {
+    const char* ignored = nullptr;
+    if (problem == nullptr) problem = &ignored;
+    *problem = nullptr;
+    if (path == nullptr || (bytes == nullptr && size > 0)) {
+        *problem = std::strerror(EINVAL);
+        return -1;
+    }
+    const std::string target = ResolveDataPath(path);
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    std::error_code ignoredError;
+    std::filesystem::create_directories(folder, ignoredError);
+    const std::string temporary = temporaryPathBeside(target);
+    if (!writeFlushedFile(temporary, static_cast<const unsigned char*>(bytes), size)) {
+        *problem = std::strerror(errno);
+        return -1;
+    }
+    if (rename(temporary.c_str(), target.c_str()) != 0) {
+        *problem = std::strerror(errno);
+        unlink(temporary.c_str());
+        return -1;
+    }
+    if (!flushFolder(folder)) {
+        *problem = std::strerror(errno);
+        return -1;
+    }
+    return 0;
+}
+
+void coreFailFlushes(bool fail) { flushesFail = fail; }
+const std::vector<std::string>& coreFlushedPaths() { return flushedPaths; }
+
+void coreResetFiles() {
+    flushesFail = false;
+    flushedPaths.clear();
+}
+
 namespace {
 
 int dataFolderLock = -1;
 
-// The folder locked for `folder`, opened to be locked, or -1.
-int openFolder(const std::string& folder) { return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+// The file the guard locks, in the folder the data files are written to.
+constexpr const char* GUARD_FILE_NAME = "Korvath.lock";
+
+// Takes the guard's lock in `folder`. The lock file is the player's own,
+// readable by nobody else, so no other user can open it to hold the lock:
+// it is made 0600 when missing, a link found in its place is never
+// followed, and only a plain file of this user's counts.
+DataFolderGuard lockGuardFileIn(const std::string& folder) {
+    const std::string path = folder + "/" + GUARD_FILE_NAME;
+    const int fd = open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0) return DataFolderGuard::Unavailable;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid() ||
+        ((info.st_mode & 077) != 0 && fchmod(fd, 0600) != 0)) {
+        close(fd);
+        return DataFolderGuard::Unavailable;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        close(fd);
+        return error == EWOULDBLOCK ? DataFolderGuard::Busy : DataFolderGuard::Unavailable;
+    }
+    dataFolderLock = fd;
+    return DataFolderGuard::Held;
+}
+
+bool isFolder(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
 
 }  // namespace
 
 DataFolderGuard coreGuardDataFolder() {
     if (dataFolderLock >= 0) return DataFolderGuard::Held;
-    // The lock is on the folder the two data files are written to, Data/Dat,
-    // made here when missing as the first save would make it. A folder
-    // cannot be planted or replaced by a link the way a lock file could, and
-    // every copy that would write the same files locks the same folder,
-    // whatever path or environment it was started with. Only when Dat cannot
-    // be opened (a read-only Data folder without it) is Data locked instead.
+    // The lock is on a file in the folder the two data files are written
+    // to, Data/Dat, made here when missing as the first save would make it.
+    // Every copy that would write the same files locks the same file,
+    // whatever path or environment it was started with. Only when Dat is
+    // no folder, or holds no lock file of this user's, is the lock file kept
+    // in Data instead.
     const std::string data = ResolveDataPath("Data");
     const std::string dat = ResolveDataPath("Data/Dat");
     mkdir(data.c_str(), 0755);
     mkdir(dat.c_str(), 0755);
     for (const std::string& folder : {dat, data}) {
-        const int fd = openFolder(folder);
-        if (fd < 0) continue;
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            dataFolderLock = fd;
-            return DataFolderGuard::Held;
-        }
-        const int error = errno;
-        close(fd);
-        if (error == EWOULDBLOCK) return DataFolderGuard::Busy;
+        if (!isFolder(folder)) continue;
+        const DataFolderGuard guard = lockGuardFileIn(folder);
+        if (guard != DataFolderGuard::Unavailable) return guard;
     }
-    // No folder to lock, or a file system without locks: nothing stands in
-    // the way, and nothing is tidied on the strength of a lock not held.
+    // No folder to lock in, or a file system without locks: nothing stands
+    // in the way, and nothing is tidied on the strength of a lock not held.
     return DataFolderGuard::Unavailable;
 }
 

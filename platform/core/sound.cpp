@@ -3,6 +3,8 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -24,10 +26,12 @@ constexpr int MAX_VOICES = 8;
 constexpr int MIN_FILE_RATE = 1000;
 constexpr int MAX_FILE_RATE = 768000;
 constexpr int MAX_FILE_CHANNELS = 8;
-// The longest sound the game holds. Its tracks last half a minute; a stream
-// that claims or decodes to more is damaged or forged, and would otherwise
-// take memory without end.
-constexpr long long MAX_SOUND_SECONDS = 120;
+// The longest sound the game holds, in the mixer's frames. Its tracks last
+// half a minute; a sound that claims or decodes to more is damaged or forged,
+// and would otherwise take memory without end. Lengths are counted as the
+// mixer will hold them, whatever the file's own rate and channels, and
+// before any conversion: a few kilobytes at a low rate make hours.
+constexpr long long MAX_SOUND_FRAMES = 120LL * MIX_RATE;
 
 struct Voice {
     bool playing = false;
@@ -44,6 +48,28 @@ struct StoredSound {
 // The audio thread mixes while the game thread starts and stops voices.
 std::mutex soundMutex;
 std::vector<StoredSound> sounds;
+// Mixer samples held by every sound, and set aside for tracks still being
+// decoded; never above CORE_SOUND_SAMPLE_BUDGET. Under soundMutex.
+long long samplesHeld = 0;
+
+// Sets `samples` aside from the budget; false when there is no room.
+bool setAside(long long samples) {
+    std::lock_guard<std::mutex> lock(soundMutex);
+    if (samples > CORE_SOUND_SAMPLE_BUDGET - samplesHeld) return false;
+    samplesHeld += samples;
+    return true;
+}
+
+void giveBack(long long samples) {
+    std::lock_guard<std::mutex> lock(soundMutex);
+    samplesHeld -= samples;
+}
+
+// How many mixer frames `frames` frames of a source at `rate` make.
+long long mixFramesOf(long long frames, long long rate) { return (frames * MIX_RATE + rate / 2) / rate; }
+
+constexpr const char* TOO_LONG = "longer than the game can hold";
+constexpr const char* NO_ROOM = "no room left for more sounds";
 
 // Music tracks are decoded side by side, one thread each, while loading goes
 // on; everything is in place before the first frame is shown or any sound is
@@ -62,61 +88,119 @@ DecoderThreads decoders;
 
 void finishDecoding() { decoders.joinAll(); }
 
-// Runs samples through one SDL audio stream; false on any failure.
-bool runStream(SDL_AudioFormat format, int channels, int rate, int outRate, const uint8_t* data, size_t bytes,
-               size_t paddingBytes, std::vector<int16_t>& out) {
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, MIX_CHANNELS, outRate);
-    if (stream == nullptr) return false;
-    bool ok = true;
-    // Fed in pieces: SDL_AudioStreamPut takes an int length.
-    const size_t frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
-    const size_t piece = (size_t{1} << 20) - (size_t{1} << 20) % frameBytes;
-    for (size_t done = 0; ok && done < bytes;) {
-        size_t n = std::min(piece, bytes - done);
-        ok = SDL_AudioStreamPut(stream, data + done, static_cast<int>(n)) == 0;
-        done += n;
+// Converts raw samples of any SDL format to the mixer's format piece by
+// piece, so that only the converted sound is ever held whole: first to
+// 16-bit stereo at the source's own rate, then to the mixer's rate. SDL's
+// resampler holds back the last stretch of a stream even when flushed, so at
+// the end the second stage is fed trailing silence and the sound is cut to
+// its exact length.
+struct MixConverter {
+    SDL_AudioStream* toStereo = nullptr;
+    SDL_AudioStream* toMixRate = nullptr;  // none at the mixer's own rate
+    int rate = 0;
+    size_t frameBytes = 0;  // of the source
+    size_t stereoFrames = 0;  // at the source's rate, so far
+    size_t keptFrames = SIZE_MAX;  // output beyond this is the padding's
+    std::vector<int16_t>* out = nullptr;
+
+    MixConverter() = default;
+    MixConverter(const MixConverter&) = delete;
+    MixConverter& operator=(const MixConverter&) = delete;
+    ~MixConverter() {
+        if (toStereo != nullptr) SDL_FreeAudioStream(toStereo);
+        if (toMixRate != nullptr) SDL_FreeAudioStream(toMixRate);
     }
-    std::vector<uint8_t> silence(paddingBytes, 0);
-    if (ok && paddingBytes > 0) ok = SDL_AudioStreamPut(stream, silence.data(), static_cast<int>(paddingBytes)) == 0;
-    if (ok) ok = SDL_AudioStreamFlush(stream) == 0;
-    out.clear();
-    int16_t got16[4096];
-    while (ok) {
-        int got = SDL_AudioStreamGet(stream, got16, sizeof got16);
-        if (got < 0) ok = false;
-        if (got <= 0) break;
-        out.insert(out.end(), got16, got16 + got / static_cast<int>(sizeof(int16_t)));
+};
+
+bool openConverter(MixConverter& converter, SDL_AudioFormat format, int channels, int rate,
+                   std::vector<int16_t>& out) {
+    if (channels <= 0 || channels > MAX_FILE_CHANNELS || rate < MIN_FILE_RATE || rate > MAX_FILE_RATE) return false;
+    converter.rate = rate;
+    converter.frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(format) / 8) * static_cast<size_t>(channels);
+    converter.out = &out;
+    if (converter.frameBytes == 0) return false;
+    converter.toStereo =
+        SDL_NewAudioStream(format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, MIX_CHANNELS, rate);
+    if (converter.toStereo == nullptr) return false;
+    if (rate != MIX_RATE) {
+        converter.toMixRate =
+            SDL_NewAudioStream(AUDIO_S16SYS, MIX_CHANNELS, rate, AUDIO_S16SYS, MIX_CHANNELS, MIX_RATE);
+        if (converter.toMixRate == nullptr) return false;
     }
-    SDL_FreeAudioStream(stream);
-    return ok;
+    return true;
 }
 
-// Converts raw samples of any SDL format to the mixer's format: first to
-// 16-bit stereo at the file's own rate, then to the mixer's rate. SDL's
-// resampler holds back the last stretch of a stream even when flushed, so
-// the second pass is fed trailing silence and cut to the exact length.
-bool convertToMixFormat(SDL_AudioFormat format, int channels, int rate, const uint8_t* data, size_t bytes,
-                        std::vector<int16_t>& out) {
-    if (channels <= 0 || channels > MAX_FILE_CHANNELS || rate < MIN_FILE_RATE || rate > MAX_FILE_RATE) return false;
-    std::vector<int16_t> stereo;
-    if (!runStream(format, channels, rate, rate, data, bytes, 0, stereo)) return false;
-    if (rate == MIX_RATE) {
-        out = std::move(stereo);
-    } else {
-        const size_t frames = stereo.size() / MIX_CHANNELS;
-        const size_t padding = static_cast<size_t>(rate) / 2 * MIX_CHANNELS * sizeof(int16_t);
-        if (!runStream(AUDIO_S16SYS, MIX_CHANNELS, rate, MIX_RATE, reinterpret_cast<const uint8_t*>(stereo.data()),
-                       stereo.size() * sizeof(int16_t), padding, out))
+void keep(MixConverter& converter, const int16_t* samples, size_t count) {
+    const size_t kept = converter.keptFrames * MIX_CHANNELS;
+    const size_t room = kept - std::min(kept, converter.out->size());
+    converter.out->insert(converter.out->end(), samples, samples + std::min(count, room));
+}
+
+// Moves what the second stage has ready into the output.
+bool collectMixRate(MixConverter& converter) {
+    int16_t got16[4096];
+    for (;;) {
+        const int got = SDL_AudioStreamGet(converter.toMixRate, got16, sizeof got16);
+        if (got < 0) return false;
+        if (got == 0) return true;
+        keep(converter, got16, static_cast<size_t>(got) / sizeof(int16_t));
+    }
+}
+
+// Moves what the first stage has ready on, to the second stage or straight
+// into the output.
+bool passStereo(MixConverter& converter) {
+    int16_t got16[4096];
+    for (;;) {
+        const int got = SDL_AudioStreamGet(converter.toStereo, got16, sizeof got16);
+        if (got < 0) return false;
+        if (got == 0) return true;
+        converter.stereoFrames += static_cast<size_t>(got) / (MIX_CHANNELS * sizeof(int16_t));
+        if (converter.toMixRate == nullptr) {
+            keep(converter, got16, static_cast<size_t>(got) / sizeof(int16_t));
+        } else if (SDL_AudioStreamPut(converter.toMixRate, got16, got) != 0 || !collectMixRate(converter)) {
             return false;
-        const size_t wanted = static_cast<size_t>((static_cast<unsigned long long>(frames) * MIX_RATE + rate / 2) / rate);
+        }
+    }
+}
+
+// Converts whole frames of the source; a frame cut short at the end is left.
+bool convertPiece(MixConverter& converter, const uint8_t* data, size_t bytes) {
+    // Fed in pieces of whole frames: SDL_AudioStreamPut takes an int length.
+    const size_t piece = (size_t{1} << 20) - (size_t{1} << 20) % converter.frameBytes;
+    bytes -= bytes % converter.frameBytes;
+    for (size_t done = 0; done < bytes;) {
+        const size_t n = std::min(piece, bytes - done);
+        if (SDL_AudioStreamPut(converter.toStereo, data + done, static_cast<int>(n)) != 0 || !passStereo(converter))
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+bool finishConversion(MixConverter& converter) {
+    if (SDL_AudioStreamFlush(converter.toStereo) != 0 || !passStereo(converter)) return false;
+    std::vector<int16_t>& out = *converter.out;
+    if (converter.toMixRate != nullptr) {
+        const size_t wanted =
+            static_cast<size_t>(mixFramesOf(static_cast<long long>(converter.stereoFrames), converter.rate));
+        converter.keptFrames = wanted;
+        const size_t paddingBytes = static_cast<size_t>(converter.rate) / 2 * MIX_CHANNELS * sizeof(int16_t);
+        const std::vector<uint8_t> silence(paddingBytes, 0);
+        if (SDL_AudioStreamPut(converter.toMixRate, silence.data(), static_cast<int>(silence.size())) != 0 ||
+            SDL_AudioStreamFlush(converter.toMixRate) != 0 || !collectMixRate(converter))
+            return false;
         out.resize(wanted * MIX_CHANNELS, 0);
     }
     out.resize(out.size() - out.size() % MIX_CHANNELS);
     return true;
 }
 
-bool decodeWav(std::FILE* file, std::vector<int16_t>& out) {
+// Decodes a wave file whole into the mixer's format and closes it; false
+// with the reason in `why`. Its length is checked in the mixer's terms, and
+// set aside from the budget, before it is converted.
+bool decodeWav(std::FILE* file, std::vector<int16_t>& out, const char** why) {
+    *why = "not a wave sound the game can play";
     SDL_RWops* stream = SDL_RWFromFP(file, SDL_TRUE);
     if (stream == nullptr) {
         std::fclose(file);
@@ -127,19 +211,48 @@ bool decodeWav(std::FILE* file, std::vector<int16_t>& out) {
     Uint32 length = 0;
     if (SDL_LoadWAV_RW(stream, 1, &spec, &data, &length) == nullptr) return false;
     bool ok = false;
-    try {
-        ok = convertToMixFormat(spec.format, spec.channels, spec.freq, data, length, out);
-    } catch (const std::bad_alloc&) {
-        out.clear();
+    long long samples = 0;
+    const long long frameBytes = static_cast<long long>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    if (frameBytes > 0 && spec.channels <= MAX_FILE_CHANNELS && spec.freq >= MIN_FILE_RATE &&
+        spec.freq <= MAX_FILE_RATE) {
+        const long long frames = mixFramesOf(length / frameBytes, spec.freq);
+        samples = frames * MIX_CHANNELS;
+        if (frames > MAX_SOUND_FRAMES) {
+            *why = TOO_LONG;
+            samples = 0;
+        } else if (!setAside(samples)) {
+            *why = NO_ROOM;
+            samples = 0;
+        } else {
+            try {
+                out.reserve(static_cast<size_t>(samples));
+                MixConverter converter;
+                ok = openConverter(converter, spec.format, spec.channels, spec.freq, out) &&
+                     convertPiece(converter, data, length) && finishConversion(converter);
+            } catch (const std::bad_alloc&) {
+                *why = "out of memory";
+            }
+        }
     }
     SDL_FreeWAV(data);
+    if (ok && out.empty()) {
+        ok = false;
+        *why = "holds no sound";
+    }
+    if (!ok) {
+        giveBack(samples);
+        out = std::vector<int16_t>();
+    } else {
+        giveBack(samples - static_cast<long long>(out.size()));
+    }
     return ok;
 }
 
 // Opens an Ogg Vorbis stream and reads its headers; nullptr, with the reason
-// in `why`, when it is not one the game can play. The stream's own claim of
-// its length is not trusted beyond the bound: decoding checks it again.
-OggVorbis_File* openOgg(std::FILE* stream, const char** why) {
+// in `why`, when it is not one the game can play. `claimed` is the length the
+// stream claims, in mixer samples. The claim is not trusted beyond the bound:
+// decoding checks the length again.
+OggVorbis_File* openOgg(std::FILE* stream, const char** why, long long* claimed) {
     auto* file = new OggVorbis_File;
     if (ov_open_callbacks(stream, file, nullptr, 0, OV_CALLBACKS_DEFAULT) != 0) {
         std::fclose(stream);
@@ -149,11 +262,15 @@ OggVorbis_File* openOgg(std::FILE* stream, const char** why) {
     }
     vorbis_info* info = ov_info(file, -1);
     const char* refused = nullptr;
+    const ogg_int64_t total = ov_pcm_total(file, -1);
+    *claimed = 0;
     if (info == nullptr || info->channels <= 0 || info->channels > MAX_FILE_CHANNELS || info->rate < MIN_FILE_RATE ||
         info->rate > MAX_FILE_RATE)
         refused = "not a sound format the game can play";
-    else if (ov_pcm_total(file, -1) > MAX_SOUND_SECONDS * info->rate)
-        refused = "longer than the game can hold";
+    else if (mixFramesOf(std::min<long long>(total, LLONG_MAX / MIX_RATE), info->rate) > MAX_SOUND_FRAMES)
+        refused = TOO_LONG;
+    else if (total > 0)
+        *claimed = mixFramesOf(total, info->rate) * MIX_CHANNELS;
     if (refused != nullptr) {
         ov_clear(file);
         delete file;
@@ -163,71 +280,81 @@ OggVorbis_File* openOgg(std::FILE* stream, const char** why) {
     return file;
 }
 
-// Decodes the whole stream of an opened file into raw samples at its own
-// rate. A stream that breaks off keeps what was decoded before the break;
-// one that runs on beyond the bound is refused whole.
-bool decodeOggSamples(OggVorbis_File* file, std::vector<int16_t>& raw) {
-    vorbis_info* info = ov_info(file, -1);
-    const int channels = info->channels;
-    const long rate = info->rate;
-    const size_t limit = static_cast<size_t>(MAX_SOUND_SECONDS * rate) * channels;
-    // The length the stream claims only helps to set memory aside.
-    const ogg_int64_t claimed = ov_pcm_total(file, -1);
-    if (claimed > 0) raw.reserve(std::min(static_cast<size_t>(claimed) * channels, limit));
-    int16_t buffer[8192];
-    int section = 0;
-    for (;;) {
-        long got = ov_read(file, reinterpret_cast<char*>(buffer), sizeof buffer,
-                           SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
-        if (got == OV_HOLE) continue;  // a gap in the stream: decoding goes on
-        if (got <= 0) break;
-        // Chained streams may change format; this game's tracks do not.
-        vorbis_info* now = ov_info(file, section);
-        if (now == nullptr || now->channels != channels || now->rate != rate) break;
-        const size_t samples = static_cast<size_t>(got) / sizeof(int16_t);
-        if (raw.size() + samples > limit) return false;
-        raw.insert(raw.end(), buffer, buffer + samples);
-    }
-    raw.resize(raw.size() - raw.size() % channels);
-    return true;
-}
-
-// Decodes an opened file whole into the mixer's format and closes it. Any
-// failure, running out of memory included, leaves the sound silent and tells
-// the player; nothing escapes to the decoder thread.
-std::vector<int16_t> decodeOggBody(OggVorbis_File* file, const std::string& path) {
+// Decodes an opened file whole into the mixer's format, piece by piece, and
+// closes it. Before each piece is converted its length so far is checked in
+// the mixer's terms and set aside from the budget: `setAsideSamples`, what
+// the stream claimed, was set aside when it was opened, and one that runs on
+// beyond its claim needs more. A stream that breaks off keeps what was
+// decoded before the break; one that runs on beyond the bounds is refused
+// whole. Any failure, running out of memory included, leaves the sound silent
+// and tells the player; nothing escapes to the decoder thread.
+std::vector<int16_t> decodeOggBody(OggVorbis_File* file, const std::string& path, long long setAsideSamples) {
     const int channels = ov_info(file, -1)->channels;
     const int rate = static_cast<int>(ov_info(file, -1)->rate);
+    // Already in the mixer's format: kept as it comes.
+    const bool direct = channels == MIX_CHANNELS && rate == MIX_RATE;
     std::vector<int16_t> out;
+    long long held = setAsideSamples;
     const char* why = nullptr;
+    bool damaged = false;  // decoding failed before the stream's end
     try {
-        std::vector<int16_t> raw;
-        if (!decodeOggSamples(file, raw)) {
-            why = "longer than the game can hold";
-        } else if (channels == MIX_CHANNELS && rate == MIX_RATE) {
-            out = std::move(raw);  // already in the mixer's format
-        } else if (!convertToMixFormat(AUDIO_S16SYS, channels, rate, reinterpret_cast<const uint8_t*>(raw.data()),
-                                       raw.size() * sizeof(int16_t), out)) {
-            out.clear();
-            why = "cannot be converted";
+        out.reserve(static_cast<size_t>(setAsideSamples));
+        MixConverter converter;
+        if (!direct && !openConverter(converter, AUDIO_S16SYS, channels, rate, out)) why = "cannot be converted";
+        long long frames = 0;  // at the stream's own rate
+        int16_t buffer[8192];
+        int section = 0;
+        while (why == nullptr) {
+            const long got = ov_read(file, reinterpret_cast<char*>(buffer), sizeof buffer,
+                                     SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
+            if (got == OV_HOLE) continue;  // a gap in the stream: decoding goes on
+            damaged = got < 0;
+            if (got <= 0) break;
+            // Chained streams may change format; this game's tracks do not.
+            vorbis_info* now = ov_info(file, section);
+            if (now == nullptr || now->channels != channels || now->rate != rate) break;
+            const size_t samples = static_cast<size_t>(got) / sizeof(int16_t);
+            frames += static_cast<long long>(samples) / channels;
+            const long long needed = mixFramesOf(frames, rate) * MIX_CHANNELS;
+            if (needed > MAX_SOUND_FRAMES * MIX_CHANNELS) {
+                why = TOO_LONG;
+            } else if (needed > held && !setAside(needed - held)) {
+                why = NO_ROOM;
+            } else {
+                held = std::max(held, needed);
+                if (direct) {
+                    out.insert(out.end(), buffer, buffer + samples);
+                } else if (!convertPiece(converter, reinterpret_cast<const uint8_t*>(buffer),
+                                         static_cast<size_t>(got))) {
+                    why = "cannot be converted";
+                }
+            }
         }
+        if (why == nullptr && !direct && !finishConversion(converter)) why = "cannot be converted";
     } catch (const std::exception&) {
-        out = std::vector<int16_t>();
         why = "out of memory";
     }
+    if (why != nullptr) out = std::vector<int16_t>();
+    giveBack(held - static_cast<long long>(out.size()));
     ov_clear(file);
     delete file;
+    // A track that yields nothing is a failed load like any other, and one
+    // that breaks off in damage plays only what came before: both are said.
+    if (why == nullptr && out.empty()) why = damaged ? "damaged: nothing in it can be decoded" : "holds no sound";
+    else if (why == nullptr && damaged) why = "damaged part way: only what comes before plays";
     if (why != nullptr) coreReportLoadFailure(path, why);
     return out;
 }
 
 void storeDecoded(int handle, std::vector<int16_t>&& pcm, const std::string& path) {
     if (pcm.empty()) return;  // the sound keeps its empty samples: silent
+    const long long samples = static_cast<long long>(pcm.size());
     try {
         auto shared = std::make_shared<const std::vector<int16_t>>(std::move(pcm));
         std::lock_guard<std::mutex> lock(soundMutex);
         sounds[handle].pcm = std::move(shared);
     } catch (const std::bad_alloc&) {
+        giveBack(samples);
         coreReportLoadFailure(path, "out of memory");
     }
 }
@@ -243,21 +370,29 @@ int LoadSoundFile(const char* path, int buffers, int reserved) {
         const char* why = nullptr;
         std::vector<int16_t> pcm;
         OggVorbis_File* ogg = nullptr;
+        long long setAsideSamples = 0;  // for the track to be decoded
         bool ok = false;
         if (std::FILE* file = coreOpenRegularFile(resolved, &why)) {
             char head[4] = {};
             const bool headRead = std::fread(head, 1, sizeof head, file) == sizeof head;
             std::rewind(file);
             if (headRead && std::memcmp(head, "OggS", 4) == 0) {
-                ok = (ogg = openOgg(file, &why)) != nullptr;
+                ogg = openOgg(file, &why, &setAsideSamples);
+                if (ogg != nullptr && !setAside(setAsideSamples)) {
+                    ov_clear(ogg);
+                    delete ogg;
+                    ogg = nullptr;
+                    why = NO_ROOM;
+                }
+                ok = ogg != nullptr;
             } else if (headRead && std::memcmp(head, "RIFF", 4) == 0) {
-                ok = decodeWav(file, pcm);
-                if (!ok) why = "not a wave sound the game can play";
+                ok = decodeWav(file, pcm, &why);
             } else {
                 std::fclose(file);
                 why = "neither an Ogg Vorbis nor a wave sound";
             }
         }
+        const long long decodedSamples = static_cast<long long>(pcm.size());
         if (ok) {
             try {
                 StoredSound sound;
@@ -269,6 +404,7 @@ int LoadSoundFile(const char* path, int buffers, int reserved) {
             } catch (const std::bad_alloc&) {
                 ok = false;
                 why = "out of memory";
+                giveBack(decodedSamples + setAsideSamples);
                 if (ogg != nullptr) {
                     ov_clear(ogg);
                     delete ogg;
@@ -278,10 +414,12 @@ int LoadSoundFile(const char* path, int buffers, int reserved) {
         }
         if (ogg != nullptr) {
             try {
-                decoders.running.emplace_back(
-                    [handle, ogg, resolved] { storeDecoded(handle, decodeOggBody(ogg, resolved), resolved); });
+                decoders.running.emplace_back([handle, ogg, resolved, setAsideSamples] {
+                    storeDecoded(handle, decodeOggBody(ogg, resolved, setAsideSamples), resolved);
+                });
             } catch (const std::exception&) {
-                storeDecoded(handle, decodeOggBody(ogg, resolved), resolved);  // no thread to spare: decode here
+                // No thread to spare: decoded here.
+                storeDecoded(handle, decodeOggBody(ogg, resolved, setAsideSamples), resolved);
             }
         }
         if (!ok) coreReportLoadFailure(resolved, why);
@@ -398,4 +536,11 @@ void coreReleaseAllSounds() {
     std::lock_guard<std::mutex> lock(soundMutex);
     sounds.clear();
     sounds.shrink_to_fit();
+    samplesHeld = 0;
+}
+
+long long coreSoundSamplesHeld() {
+    finishDecoding();
+    std::lock_guard<std::mutex> lock(soundMutex);
+    return samplesHeld;
 }

@@ -71,4 +71,5 @@ void coreReset() {
     queuedRandom.clear();
     logEnabled = false;
     callLog.clear();
+    coreResetFiles();
 }

@@ -180,6 +180,8 @@ void HeadlessQueueRandom(int value) { coreQueueRandom(value); }
 void HeadlessRequestClose() { window.closeRequested = true; }
 void HeadlessFailInitialize(bool fail) { window.failInitialize = fail; }
 void HeadlessGuardDataFolder(bool guard) { window.guardDataFolder = guard; }
+void HeadlessFailFlushes(bool fail) { coreFailFlushes(fail); }
+std::vector<std::string> HeadlessFlushedPaths() { return coreFlushedPaths(); }
 double HeadlessClockMs() { return window.framesPresented * 1000.0 / 60.0 + static_cast<double>(window.waitedMs); }
 int HeadlessFramesPresented() { return window.framesPresented; }
 const uint32_t* HeadlessBackBuffer() { return coreFrame(); }

@@ -384,7 +384,8 @@ int InitializeKit() {
     kit.startupError.clear();
     if (!takeSingleCopyLock()) return failStartup("another copy of " + kit.title + " is already running");
     // Two copies that share a Data folder would overwrite each other's files,
-    // whatever their environment: the guard on the folder itself holds that off.
+    // whatever their environment: the guard on the lock file in that folder
+    // holds that off.
     if (coreGuardDataFolder() == DataFolderGuard::Busy)
         return failStartup("another copy of " + kit.title + " is already running with the Data folder " +
                            ResolveDataPath("Data"));

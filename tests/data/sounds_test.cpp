@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "built_data.h"
+#include "platform/core/core.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 
@@ -91,6 +92,11 @@ TEST_F(Sounds, AllTwentyLoadThroughTheKit) {
     for (int n = 1; n <= 9; ++n) EXPECT_GE(LoadSoundFile(effectPath(n).c_str(), 3, -1), 0) << effectPath(n);
     for (int n = 1; n <= 11; ++n) EXPECT_GE(LoadSoundFile(trackPath(n).c_str(), 3, -1), 0) << trackPath(n);
     EXPECT_EQ(HeadlessSoundCount(), 20);
+    // All of them decoded take a small part of the sound budget: about four
+    // minutes of the sixteen.
+    const long long held = coreSoundSamplesHeld();
+    EXPECT_GT(held, 200LL * 44100 * 2);
+    EXPECT_LT(held * 3, CORE_SOUND_SAMPLE_BUDGET);
 }
 
 TEST_F(Sounds, TracksLastAsLongAsTheGameUsesThem) {

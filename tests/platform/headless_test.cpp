@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <pwd.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +20,7 @@
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "fixtures/files.h"
+#include "support/guard_lock.h"
 
 namespace {
 
@@ -40,17 +46,7 @@ TEST_F(HeadlessFixture, AFailedStartLeavesPresentFailingAndAReason) {
     EXPECT_NE(KitStartupError(), nullptr);
 }
 
-// Another copy of the game: its own open of a folder, locked as the kit
-// locks it. -1 when the lock is already taken.
-int lockAsAnotherCopy(const std::filesystem::path& folder) {
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
+using fixtures::lockAsAnotherCopy;
 
 TEST_F(HeadlessFixture, TheGuardOnTheDataFolderRefusesASecondCopyWhateverThePath) {
     fixtures::TempFolder temp;
@@ -84,7 +80,7 @@ TEST_F(HeadlessFixture, TheGuardOnTheDataFolderRefusesASecondCopyWhateverThePath
 
 TEST_F(HeadlessFixture, WhatLiesInPlaceOfTheDatFolderNeverStopsTheGame) {
     // A plain file, a pipe or a link to nowhere where Dat should be: the
-    // game starts, guarded by a lock on the Data folder itself.
+    // game starts, guarded by a lock file in the Data folder itself.
     fixtures::TempFolder temp;
     const std::filesystem::path dat = temp.path / "Data" / "Dat";
     for (int planted = 0; planted < 3; ++planted) {
@@ -105,6 +101,143 @@ TEST_F(HeadlessFixture, WhatLiesInPlaceOfTheDatFolderNeverStopsTheGame) {
         EXPECT_EQ(HoldsSingleCopyGuard(), 1);
         EXPECT_EQ(lockAsAnotherCopy(temp.path / "Data"), -1);
         EXPECT_FALSE(std::filesystem::exists(temp.path / "nowhere"));
+    }
+}
+
+TEST_F(HeadlessFixture, WhatLiesInPlaceOfTheLockFileIsNeverUsedNorFollowed) {
+    // A link (to a file someone wants made), a pipe or a folder where the
+    // lock file goes: it stays as it is, and the game starts, guarded by a
+    // lock file in the Data folder.
+    fixtures::TempFolder temp;
+    const std::filesystem::path dat = temp.path / "Data" / "Dat";
+    const std::filesystem::path lockFile = dat / fixtures::GUARD_FILE_NAME;
+    const std::filesystem::path target = temp.path / "made-through-the-link";
+    for (int planted = 0; planted < 3; ++planted) {
+        SCOPED_TRACE(planted);
+        std::filesystem::remove_all(temp.path / "Data");
+        std::filesystem::create_directories(dat);
+        if (planted == 0) {
+            std::filesystem::create_symlink(target, lockFile);
+        } else if (planted == 1) {
+            ASSERT_EQ(mkfifo(lockFile.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_directory(lockFile);
+        }
+        HeadlessReset();
+        HeadlessSetBaseFolder(temp.path.string());
+        HeadlessGuardDataFolder(true);
+        ASSERT_EQ(InitializeKit(), 0);
+        EXPECT_EQ(HoldsSingleCopyGuard(), 1);
+        EXPECT_EQ(lockAsAnotherCopy(temp.path / "Data"), -1);
+        EXPECT_FALSE(std::filesystem::exists(target));
+        const std::filesystem::file_type kept[] = {std::filesystem::file_type::symlink,
+                                                   std::filesystem::file_type::fifo,
+                                                   std::filesystem::file_type::directory};
+        EXPECT_EQ(std::filesystem::symlink_status(lockFile).type(), kept[planted]);
+        ShutdownKit();
+    }
+}
+
+// What another local user takes while the game is to start: every lock it
+// can get on the way to the data files (the Data and Dat folders, readable
+// by all, and the lock file when it can open it), or a lock file of its own
+// where it can write one. It holds them until `release` closes.
+struct OtherUser {
+    pid_t pid = -1;
+    int release = -1;
+    std::string held;  // one '1' or '0' each: Data, Dat, the lock file
+
+    bool start(uid_t uid, gid_t gid, const std::filesystem::path& data, bool makeLockFile) {
+        const std::filesystem::path dat = data / "Dat";
+        const std::filesystem::path lockFile = dat / fixtures::GUARD_FILE_NAME;
+        int ready[2], hold[2];
+        if (pipe(ready) != 0 || pipe(hold) != 0) return false;
+        pid = fork();
+        if (pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(ready[0]);
+            close(hold[1]);
+            if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(2);
+            char taken[3] = {'0', '0', '0'};
+            const char* folders[] = {data.c_str(), dat.c_str()};
+            for (int i = 0; i < 2; ++i) {
+                const int fd = open(folders[i], O_RDONLY | O_DIRECTORY);
+                if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) taken[i] = '1';
+            }
+            const int fd = open(lockFile.c_str(), O_RDONLY | O_NOFOLLOW | (makeLockFile ? O_CREAT : 0), 0644);
+            if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) taken[2] = '1';
+            if (write(ready[1], taken, sizeof taken) != sizeof taken) _exit(3);
+            char end;
+            while (read(hold[0], &end, 1) > 0) {
+            }
+            _exit(0);
+        }
+        close(ready[1]);
+        close(hold[0]);
+        release = hold[1];
+        // Its locks are taken once it says so; a child that died says nothing.
+        pollfd said{ready[0], POLLIN, 0};
+        char taken[3];
+        const bool told = pid > 0 && poll(&said, 1, 60000) == 1 && read(ready[0], taken, sizeof taken) == sizeof taken;
+        close(ready[0]);
+        if (told) held.assign(taken, sizeof taken);
+        return told;
+    }
+
+    ~OtherUser() {
+        if (release >= 0) close(release);
+        if (pid > 0) waitpid(pid, nullptr, 0);
+    }
+};
+
+TEST_F(HeadlessFixture, NoOtherUserCanKeepTheGameFromStarting) {
+    if (geteuid() != 0) GTEST_SKIP() << "acting as another user needs root";
+    const passwd* nobody = getpwnam("nobody");
+    if (nobody == nullptr) GTEST_SKIP() << "no user nobody";
+    struct Case {
+        const char* name;
+        bool datForAll;       // a Dat folder anyone may write in
+        const char* held;     // what the other user gets: Data, Dat, the lock file
+        const char* guarded;  // where the game's lock file is then
+    };
+    const Case cases[] = {
+        // The game ran before: its lock file is there, the player's alone.
+        {"Dat as the game makes it", false, "110", "Data/Dat"},
+        // The other user was first to make a lock file of its own there.
+        {"Dat open to all", true, "111", "Data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixtures::TempFolder temp;
+        // Folders on the way may be looked into by all, as a home folder may.
+        std::filesystem::permissions(temp.path, std::filesystem::perms::all & ~std::filesystem::perms::others_write &
+                                                    ~std::filesystem::perms::group_write);
+        const std::filesystem::path data = temp.path / "Data";
+        HeadlessReset();
+        HeadlessSetBaseFolder(temp.path.string());
+        HeadlessGuardDataFolder(true);
+        if (c.datForAll) {
+            std::filesystem::create_directories(data / "Dat");
+            std::filesystem::permissions(data / "Dat", std::filesystem::perms::all);
+        } else {
+            ASSERT_EQ(InitializeKit(), 0);
+            ShutdownKit();
+            struct stat info {};
+            ASSERT_EQ(stat((data / "Dat" / fixtures::GUARD_FILE_NAME).c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0600u);
+        }
+        OtherUser other;
+        ASSERT_TRUE(other.start(nobody->pw_uid, nobody->pw_gid, data, c.datForAll));
+        EXPECT_EQ(other.held, c.held);
+
+        HeadlessReset();
+        HeadlessSetBaseFolder(temp.path.string());
+        HeadlessGuardDataFolder(true);
+        ASSERT_EQ(InitializeKit(), 0) << KitStartupError();
+        EXPECT_EQ(HoldsSingleCopyGuard(), 1);
+        // A second copy of the player's is still refused.
+        EXPECT_EQ(lockAsAnotherCopy(temp.path / c.guarded), -1);
+        ShutdownKit();
     }
 }
 

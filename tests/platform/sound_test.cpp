@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <vector>
@@ -159,6 +160,63 @@ TEST_F(SoundFixture, WavesWithAnImpossibleRateAreRefused) {
     }
 }
 
+TEST_F(SoundFixture, AWaveIsBoundedByItsLengthAtTheMixersRate) {
+    // A quarter of a megabyte at 1000 Hz mono lasts two minutes: held at the
+    // mixer's rate in stereo it is forty-four times bigger than the file.
+    const std::string longest = temp.file("longest.wav");
+    ASSERT_TRUE(writeWavWithRate(longest, 1000, 120000));
+    const int sound = LoadSoundFile(longest.c_str(), 3, -1);
+    ASSERT_GE(sound, 0);
+    EXPECT_EQ(coreSoundSamplesHeld(), 120LL * 44100 * 2);
+    // A second more is refused before it is converted, and said.
+    const std::string tooLong = temp.file("too-long.wav");
+    ASSERT_TRUE(writeWavWithRate(tooLong, 1000, 121000));
+    EXPECT_EQ(LoadSoundFile(tooLong.c_str(), 3, -1), -1);
+    EXPECT_EQ(coreSoundSamplesHeld(), 120LL * 44100 * 2);
+    ASSERT_EQ(HeadlessReports().size(), 1u);
+    EXPECT_EQ(HeadlessReports()[0], "cannot load " + tooLong + ": longer than the game can hold");
+}
+
+TEST_F(SoundFixture, AllSoundsHeldAtOnceStayWithinOneBudget) {
+    // Waves of just under two minutes, a quarter of a megabyte each: eight
+    // fit in the budget, with eight seconds to spare, and a ninth does not.
+    const long long wave119 = 119LL * 44100 * 2;
+    ASSERT_EQ(CORE_SOUND_SAMPLE_BUDGET - 8 * wave119, 8LL * 44100 * 2);
+    const std::string wave = temp.file("two-minutes.wav");
+    ASSERT_TRUE(writeWavWithRate(wave, 1000, 119000));
+    for (int i = 0; i < 8; ++i) ASSERT_GE(LoadSoundFile(wave.c_str(), 3, -1), 0) << i;
+    EXPECT_EQ(LoadSoundFile(wave.c_str(), 3, -1), -1);
+    EXPECT_EQ(coreSoundSamplesHeld(), 8 * wave119);
+    // A track that claims ten seconds has no room either.
+    const std::string track = temp.file("ten-seconds.ogg");
+    ASSERT_TRUE(fixtures::writeOgg(track, 44100, 2, 10 * 44100));
+    EXPECT_EQ(LoadSoundFile(track.c_str(), 3, -1), -1);
+    // One that claims a second but decodes to ten is stopped while it is
+    // decoded: silent, and said.
+    std::vector<uint8_t> bytes = *fixtures::readBytes(track);
+    const std::vector<size_t> pages = fixtures::oggPageStarts(bytes);
+    fixtures::setOggGranule(bytes, pages.back(), 44100);
+    const std::string forged = temp.file("forged.ogg");
+    ASSERT_TRUE(fixtures::writeBytes(forged, bytes));
+    const int silent = LoadSoundFile(forged.c_str(), 3, -1);
+    ASSERT_GE(silent, 0);
+    EXPECT_EQ(StartSound(silent, SOUND_PLAY_BACKGROUND, 1), 0);
+    EXPECT_EQ(IsSoundPlaying(silent), 0);
+    EXPECT_EQ(coreSoundSamplesHeld(), 8 * wave119);
+    EXPECT_EQ(HeadlessSoundCount(), 9);
+    const std::vector<std::string> reports = HeadlessReports();
+    const std::vector<std::string> expected = {"cannot load " + wave + ": no room left for more sounds",
+                                               "cannot load " + track + ": no room left for more sounds",
+                                               "cannot load " + forged + ": no room left for more sounds"};
+    EXPECT_EQ(reports, expected);
+    // Released, the sounds give their room back.
+    ShutdownKit();
+    EXPECT_EQ(coreSoundSamplesHeld(), 0);
+    InitializeKit();
+    EXPECT_GE(LoadSoundFile(track.c_str(), 3, -1), 0);
+    EXPECT_EQ(coreSoundSamplesHeld(), 10LL * 44100 * 2);
+}
+
 TEST_F(SoundFixture, MixingAddsVoicesAndSaturates) {
     int quiet = loadFrames(2, 1000);
     int loud = loadFrames(2, 30000);
@@ -280,19 +338,52 @@ TEST_F(SoundFixture, ATrackClaimingAHugeLengthIsAFailedLoad) {
     EXPECT_EQ(IsSoundPlaying(track), 1);
 }
 
-TEST_F(SoundFixture, ATrackCutAfterItsHeadersLoadsButNeverPlays) {
-    std::vector<uint8_t> bytes = oggBytes(temp, 20 * SAMPLES_PER_FRAME);
-    const std::vector<size_t> pages = fixtures::oggPageStarts(bytes);
-    ASSERT_GE(pages.size(), 3u);
-    bytes.resize(pages[2]);  // the identification, comment and setup headers only
-    std::string cut = temp.file("cut.ogg");
-    ASSERT_TRUE(fixtures::writeBytes(cut, bytes));
-    int track = LoadSoundFile(cut.c_str(), 3, -1);
-    ASSERT_GE(track, 0);
-    // Started, it is over at once: no voice plays, even before any mixing.
-    EXPECT_EQ(StartSound(track, SOUND_PLAY_BACKGROUND, 1), 0);
-    EXPECT_EQ(IsSoundPlaying(track), 0);
-    EXPECT_EQ(HeadlessVoicesPlaying(track), 0);
+// Where the setup header of an Ogg file starts, or 0.
+size_t setupHeaderAt(const std::vector<uint8_t>& bytes) {
+    static const uint8_t mark[] = {5, 'v', 'o', 'r', 'b', 'i', 's'};
+    auto at = std::search(bytes.begin(), bytes.end(), std::begin(mark), std::end(mark));
+    return at == bytes.end() ? 0 : static_cast<size_t>(at - bytes.begin());
+}
+
+TEST_F(SoundFixture, ATrackThatYieldsNothingIsSilentAndSaid) {
+    struct Case {
+        const char* name;
+        const char* why;
+    };
+    const Case cases[] = {
+        // The identification, comment and setup headers only.
+        {"cut after its headers", "holds no sound"},
+        // A codebook of the setup header damaged, its page's checksum to
+        // match: the headers read, but no sound decodes from them.
+        {"setup damaged", "damaged: nothing in it can be decoded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessReset();
+        InitializeKit();
+        const std::string path = temp.file("nothing.ogg");
+        if (std::string(c.name) == "cut after its headers") {
+            ASSERT_TRUE(fixtures::writeOggHeadersOnly(path));
+        } else {
+            std::vector<uint8_t> bytes = oggBytes(temp, 20 * SAMPLES_PER_FRAME);
+            const std::vector<size_t> pages = fixtures::oggPageStarts(bytes);
+            ASSERT_GE(pages.size(), 3u);
+            const size_t setup = setupHeaderAt(bytes);
+            ASSERT_GT(setup, pages[1]);
+            ASSERT_LT(setup + 18, pages[2]);
+            bytes[setup + 18] ^= 0xFF;
+            fixtures::setOggChecksum(bytes, pages[1]);
+            ASSERT_TRUE(fixtures::writeBytes(path, bytes));
+        }
+        const int track = LoadSoundFile(path.c_str(), 3, -1);
+        ASSERT_GE(track, 0);
+        // Started, it is over at once: no voice plays, even before any mixing.
+        EXPECT_EQ(StartSound(track, SOUND_PLAY_BACKGROUND, 1), 0);
+        EXPECT_EQ(IsSoundPlaying(track), 0);
+        EXPECT_EQ(HeadlessVoicesPlaying(track), 0);
+        EXPECT_EQ(coreSoundSamplesHeld(), 0);
+        EXPECT_EQ(HeadlessReports(), std::vector<std::string>{"cannot load " + path + ": " + c.why});
+    }
 }
 
 TEST_F(SoundFixture, OnlyPlainFilesAreReadAndEveryFailureIsReported) {
@@ -304,6 +395,8 @@ TEST_F(SoundFixture, OnlyPlainFilesAreReadAndEveryFailureIsReported) {
     fs::create_directory(folder);
     std::string text = temp.file("text.wav");
     ASSERT_TRUE(fixtures::writeBytes(text, fixtures::bytesOf("neither Ogg nor RIFF")));
+    std::string empty = temp.file("empty.wav");
+    ASSERT_TRUE(fixtures::writeWav(empty, 44100, 2, {}));
     std::string noRead = temp.file("locked.wav");
     ASSERT_TRUE(fixtures::writeConstantWav(noRead, 100, 5));
     fs::permissions(noRead, fs::perms::none);
@@ -315,7 +408,8 @@ TEST_F(SoundFixture, OnlyPlainFilesAreReadAndEveryFailureIsReported) {
     std::vector<Case> cases = {{temp.file("absent.ogg"), "no such file"},
                                {pipe, "not a regular file"},
                                {folder, "not a regular file"},
-                               {text, "neither"}};
+                               {text, "neither"},
+                               {empty, "holds no sound"}};
     if (!rootReads) cases.push_back({noRead, "ermission denied"});
     for (const Case& c : cases) EXPECT_EQ(LoadSoundFile(c.path.c_str(), 3, -1), -1) << c.path;
     const std::vector<std::string> reports = HeadlessReports();

@@ -1,6 +1,7 @@
 // Stage music and jingles, the stage-clear pause, and the advance to the
 // next boss, stage, ending or end of a practice.
 #include "spine_fixture.h"
+#include "support/ogg_file.h"
 
 #include <cstring>
 
@@ -135,11 +136,12 @@ TEST_F(StageAudio, StageClearPauseCountsFramesOfItsMusic) {
     EXPECT_EQ(play().clearWaitFrames, 0);
     frames(100);
     EXPECT_EQ(play().clearWaitFrames, 100);
-    // The track ends early: its restart frame does not count.
+    // The track ends early: it is started again, and that frame counts too.
     StopSound(16);
-    frame();
-    EXPECT_EQ(play().clearWaitFrames, 100);
-    frames(170);
+    log = loggedFrame();
+    EXPECT_EQ(musicStarts(log), std::vector<int>{16});
+    EXPECT_EQ(play().clearWaitFrames, 101);
+    frames(169);
     EXPECT_EQ(play().clearWaitFrames, 270);
     EXPECT_EQ(play().stage, 3);
     frame();
@@ -147,6 +149,30 @@ TEST_F(StageAudio, StageClearPauseCountsFramesOfItsMusic) {
     EXPECT_EQ(play().stageCleared, 0);
     EXPECT_EQ(play().clearWaitFrames, 0);
     EXPECT_EQ(play().loadStageRequest, 1);
+}
+
+TEST_F(StageAudio, AStageClearTrackOfAnyLengthEndsTheStageOnTime) {
+    // Frames presented as the main loop presents them, so the track plays
+    // out and is started again as often as it ends. Whatever its length, the
+    // music starts in frame n and the stage advances in frame n + 271, as
+    // with the game's own track of 5.3 seconds.
+    const int lengths[] = {100, 735, 1000, 90 * 735, 233730};
+    for (int length : lengths) {
+        SCOPED_TRACE(::testing::Message() << length << " samples");
+        SetUp();
+        const std::string track = emptyTrack.file("clear.wav");
+        ASSERT_TRUE(fixtures::writeConstantWav(track, length, 1000));
+        game->soundTable.handles[16] = LoadSoundFile(track.c_str(), 3, -1);
+        ASSERT_GE(game->soundTable.handles[16], 0);
+        beatStageThreeBoss();
+        int advancedIn = 0;  // frame n is frame 0
+        for (int n = 0; n <= 400 && advancedIn == 0; ++n) {
+            frame();
+            PresentFrame();
+            if (play().stage == 4) advancedIn = n;
+        }
+        EXPECT_EQ(advancedIn, 271);
+    }
 }
 
 TEST_F(StageAudio, StageClearPauseEndsWithoutItsTrack) {
@@ -164,8 +190,8 @@ TEST_F(StageAudio, StageClearPauseEndsWithASilentTrack) {
     // A stage-clear track that loads but holds no sound is over as soon as
     // it starts, every frame: its frames count as played, on the same
     // timing as a track that could not be loaded.
-    const std::string silent = emptyTrack.file("silent.wav");
-    ASSERT_TRUE(fixtures::writeWav(silent, 44100, 2, {}));
+    const std::string silent = emptyTrack.file("silent.ogg");
+    ASSERT_TRUE(fixtures::writeOggHeadersOnly(silent));
     game->soundTable.handles[16] = LoadSoundFile(silent.c_str(), 3, -1);
     ASSERT_GE(game->soundTable.handles[16], 0);
     beatStageThreeBoss();

@@ -510,6 +510,23 @@ TEST_F(ProgramFixture, MissingDataIsReportedFileByFileAndTheGameStillRuns) {
     EXPECT_EQ(static_cast<int>(lines.size()), pictures + sounds + config);
 }
 
+TEST_F(ProgramFixture, AFailedSaveIsOneLineOnStderrAndTheGameRunsOn) {
+    // The folder the data files go to is a link to nowhere: the button file
+    // written at every start cannot be saved.
+    fs::remove(folder / "Data" / "Dat");
+    fs::create_symlink(folder / "nowhere", folder / "Data" / "Dat");
+    startGameAndFindWindow();
+    waitForTitle();
+    expectStillRunning();
+    requestClose();
+    EXPECT_EQ(gameStatus(PATIENCE), 0) << readText(folder / "game.log");
+    const std::vector<std::string> lines = linesOf(readText(folder / "game.log"));
+    ASSERT_EQ(lines.size(), 1u) << readText(folder / "game.log");
+    EXPECT_EQ(lines[0], "korvath: cannot save " + (folder / "Data" / "Dat" / "Config.dat").string() +
+                            ": No such file or directory");
+    EXPECT_FALSE(fs::exists(folder / "nowhere"));
+}
+
 TEST_F(ProgramFixture, WithoutADisplayItSaysWhyAndFails) {
     fs::path log = folder / "nodisplay.log";
     pid_t game = startProgram(log, false);

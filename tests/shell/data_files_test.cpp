@@ -5,12 +5,18 @@
 #include "play/play_state.h"
 #include "shell/button_config.h"
 #include "shell/high_scores.h"
+#include "support/guard_lock.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
+#include <grp.h>
+#include <poll.h>
+#include <pwd.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <numeric>
 
 namespace shelltest {
@@ -78,17 +84,196 @@ TEST_F(ShellTest, ConfigSaveReplacesALongerFileWithExactlyTheRecord) {
     EXPECT_EQ(readBytes(configFile()), littleEndian({2, 0, 9}));
 }
 
-TEST_F(ShellTest, WriteFailureIsIgnoredAndTheRecordStaysInForce) {
-    // "Data" is a plain file, so no folder can be made under it.
-    writeBytes(folder / "Data", Bytes{1, 2, 3});
+struct SaveFailureCase {
+    const char* name;
+    const char* reason;  // as the system words it
+    bool failFlushes;
+};
+
+// The lines that tell of a failed save, in order.
+std::vector<std::string> saveReports() {
+    std::vector<std::string> lines;
+    for (const std::string& line : HeadlessReports()) {
+        if (line.rfind("cannot save ", 0) == 0) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+class SaveFailureTest : public ShellTest, public ::testing::WithParamInterface<SaveFailureCase> {};
+
+TEST_P(SaveFailureTest, AFailedSaveIsToldInOneLineAndTheGameCarriesOn) {
+    const SaveFailureCase& c = GetParam();
+    const fs::path dat = dataPath("Dat");
+    fs::create_directories(folder / "Data");
+    const std::string name = c.name;
+    if (name == "DataIsAPlainFile") {
+        fs::remove_all(folder / "Data");
+        writeBytes(folder / "Data", Bytes{1, 2, 3});
+    } else if (name == "DatIsALinkToNowhere") {
+        fs::create_symlink(folder / "nowhere", dat);
+    } else if (name == "DatIsAPipe") {
+        ASSERT_EQ(mkfifo(dat.c_str(), 0600), 0);
+    } else {
+        writeBytes(saveFile(), littleEndian({900}));
+        writeBytes(configFile(), littleEndian({4, 5, 6}));
+    }
+    HeadlessFailFlushes(c.failFlushes);
     start();
-    EXPECT_EQ(game->buttonConfig.shotButton, 1);
-    EXPECT_EQ(game->buttonConfig.burstButton, 3);
+    // The button file written at start-up fails, and says so.
+    std::vector<std::string> lines = saveReports();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "cannot save " + configFile().string() + ": " + c.reason);
+
     PlayState play{};
     play.score = 500;
     recordHighScore(&play, &game->highScoreTable, &game->sceneControl);
     EXPECT_EQ(game->highScoreTable.scoreTables[1][0], 500);
-    EXPECT_EQ(readBytes(folder / "Data"), (Bytes{1, 2, 3}));
+    lines = saveReports();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "cannot save " + saveFile().string() + ": " + c.reason);
+    EXPECT_EQ(frame(), 0);
+
+    // Whatever was there stays as it was.
+    if (name == "DataIsAPlainFile") {
+        EXPECT_EQ(readBytes(folder / "Data"), (Bytes{1, 2, 3}));
+    } else if (name == "DatIsALinkToNowhere") {
+        EXPECT_TRUE(fs::is_symlink(dat));
+        EXPECT_FALSE(fs::exists(folder / "nowhere"));
+    } else if (name == "DatIsAPipe") {
+        EXPECT_TRUE(fs::is_fifo(dat));
+    } else {
+        EXPECT_EQ(readBytes(saveFile()), littleEndian({900}));
+        EXPECT_EQ(readBytes(configFile()), littleEndian({4, 5, 6}));
+        EXPECT_EQ(entriesIn(dat), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveFailureTest,
+    ::testing::Values(SaveFailureCase{"DataIsAPlainFile", "Not a directory", false},
+                      SaveFailureCase{"DatIsALinkToNowhere", "No such file or directory", false},
+                      SaveFailureCase{"DatIsAPipe", "Not a directory", false},
+                      SaveFailureCase{"TheFlushFails", "Input/output error", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Reads what a child process writes to `fd` until it closes it, or until a
+// minute has passed; the text read.
+std::string readChildOutput(int fd) {
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{fd, POLLIN, 0};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
+        char buffer[512];
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got <= 0) break;
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    return text;
+}
+
+TEST_F(ShellTest, ASaveInAFolderThePlayerMayNotWriteInIsToldInOneLine) {
+    writeBytes(saveFile(), littleEndian({900}));
+    writeBytes(configFile(), littleEndian({4, 5, 6}));
+    // Start-up and a finished game: what was reported, and the score in force.
+    const auto playAGame = [this] {
+        std::string text;
+        if (gameStartup(game.get()) == 0) {
+            PlayState play{};
+            play.score = 500;
+            recordHighScore(&play, &game->highScoreTable, &game->sceneControl);
+            for (const std::string& line : saveReports()) {
+                text += line + "\n";
+            }
+            text += std::to_string(game->highScoreTable.scoreTables[1][0]);
+        }
+        return text;
+    };
+    std::string got;
+    if (geteuid() != 0) {
+        fs::permissions(dataPath("Dat"), fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+        got = playAGame();
+        fs::permissions(dataPath("Dat"), fs::perms::owner_all, fs::perm_options::replace);
+    } else {
+        // No permission stops root: the player is another user, and the
+        // folders are root's, open to all to read.
+        const passwd* nobody = getpwnam("nobody");
+        if (nobody == nullptr) GTEST_SKIP() << "no user nobody";
+        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+        int out[2];
+        ASSERT_EQ(pipe(out), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(out[0]);
+            if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(2);
+            const std::string text = playAGame();
+            _exit(write(out[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 3);
+        }
+        close(out[1]);
+        got = readChildOutput(out[0]);
+        close(out[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    EXPECT_EQ(got, "cannot save " + configFile().string() + ": Permission denied\n" + "cannot save " +
+                       saveFile().string() + ": Permission denied\n500");
+    EXPECT_EQ(readBytes(saveFile()), littleEndian({900}));
+    EXPECT_EQ(readBytes(configFile()), littleEndian({4, 5, 6}));
+    EXPECT_EQ(entriesIn(dataPath("Dat")), 2);
+}
+
+// A save's fresh file beside `file`: its name, ".tmp" and a number.
+bool isFreshFileOf(const std::string& path, const fs::path& file) {
+    const std::string prefix = file.string() + ".tmp";
+    return path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 &&
+           path.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+}
+
+TEST_F(ShellTest, ASaveIsOnTheDiskBeforeItReplacesTheFileAndTheFolderAfter) {
+    writeBytes(saveFile(), littleEndian({900}));
+    start();
+    // Start-up wrote the button file: its fresh file flushed, then its folder.
+    const std::vector<std::string> atStart = HeadlessFlushedPaths();
+    ASSERT_EQ(atStart.size(), 2u);
+    EXPECT_TRUE(isFreshFileOf(atStart[0], configFile())) << atStart[0];
+    EXPECT_EQ(fs::path(atStart[1]), dataPath("Dat"));
+
+    PlayState play{};
+    play.score = 950;
+    recordHighScore(&play, &game->highScoreTable, &game->sceneControl);
+    std::vector<int> expected(153, 0);
+    expected[0] = 900;
+    expected[51] = 950;
+    EXPECT_EQ(readBytes(saveFile()), littleEndian(expected));
+    const std::vector<std::string> flushed = HeadlessFlushedPaths();
+    ASSERT_EQ(flushed.size(), 4u);
+    EXPECT_TRUE(isFreshFileOf(flushed[2], saveFile())) << flushed[2];
+    EXPECT_EQ(fs::path(flushed[3]), dataPath("Dat"));
+}
+
+TEST_F(ShellTest, ASaveWhoseFlushFailsLeavesTheOldFileWhole) {
+    writeBytes(saveFile(), littleEndian({900}));
+    writeBytes(configFile(), littleEndian({4, 5, 6}));
+    start();
+    HeadlessFailFlushes(true);
+    PlayState play{};
+    play.score = 950;
+    recordHighScore(&play, &game->highScoreTable, &game->sceneControl);
+    const ButtonConfig buttons{2, 0, 9};
+    saveButtonConfig(&buttons);
+    // The data was never on the disk: neither file is replaced, nothing is
+    // left beside them, and the game goes on with what it has.
+    EXPECT_EQ(readBytes(saveFile()), littleEndian({900}));
+    EXPECT_EQ(readBytes(configFile()), littleEndian({4, 5, 6}));
+    EXPECT_EQ(entriesIn(dataPath("Dat")), 2);
+    EXPECT_EQ(game->highScoreTable.scoreTables[1][0], 950);
 }
 
 std::vector<int> allScores(const HighScoreTable& table) {
@@ -129,15 +314,7 @@ TEST_F(ShellTest, LeftoverTemporaryFilesOfTheGameGoAtStartAndNothingElse) {
     EXPECT_EQ(game->highScoreTable.scoreTables[0][0], 500);
 }
 
-// Another copy of the game holding the guard on the Data folder.
-int lockAsAnotherCopy(const fs::path& folder) {
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        close(fd);
-        fd = -1;
-    }
-    return fd;
-}
+using fixtures::lockAsAnotherCopy;
 
 TEST_F(ShellTest, ACopyRefusedByTheGuardTouchesNoFile) {
     // A cut-short save of the copy that runs, and its button file.
@@ -155,7 +332,8 @@ TEST_F(ShellTest, ACopyRefusedByTheGuardTouchesNoFile) {
     }
     EXPECT_TRUE(fs::exists(dataPath("Dat/Config.dat.tmp12")));
     EXPECT_EQ(readBytes(configFile()), littleEndian({4, 5, 6}));
-    EXPECT_EQ(entriesIn(dataPath("Dat")), 2);
+    // Beside them only the other copy's lock file.
+    EXPECT_EQ(entriesIn(dataPath("Dat")), 3);
 }
 
 TEST_F(ShellTest, DataFilesThatAreNoPlainFilesCountAsMissingAndAreReported) {
