@@ -14,7 +14,7 @@
 #   the court's ring: A B C / D F / G H I
 #   targets: 1 small  6 medium  2 large  $ item carrier  # panel  [ ] pair  W X / Y Z building
 
-from mapkit import LAND, LAND_ART, RIM_KEYS, rim_key
+from mapkit import LAND, LAND_ART, OPEN, RIM_KEYS, rim_key
 
 LEGEND = {
     **LAND_ART,
@@ -68,11 +68,11 @@ ISLANDS = [
     "                    ",  # 28
     "                    ",  # 29
     "                    ",  # 30
-    "      ac ^          ",  # 31
-    "     ajkbs          ",  # 32
-    "     d;,,kc         ",  # 33
-    "    aj,,,,kc        ",  # 34
-    "   aj,,,,,,kbbbc    ",  # 35
+    "                    ",  # 31
+    "      ac ^          ",  # 32
+    "     ajkbs          ",  # 33
+    "    aj;,,kc         ",  # 34
+    "   aj,,,,,kbbbbc    ",  # 35
     "   g,1111111111kc  a",  # 36
     "    d1========11kbbj",  # 37
     "    d1WX[][]WX1,,,,#",  # 38
@@ -83,91 +83,91 @@ ISLANDS = [
     "c  gh,;111,,11mhh,,,",  # 43
     "kc   gl1WX1,mhi  d1,",  # 44
     "1f    d1YZ,1f    d1,",  # 45
-    "mi    d1111,f    d11",  # 46
-    "f     d,,,1mi    gl,",  # 47
-    "f    aj1,1mi      d;",  # 48
-    "kc   d11,mi       gl",  # 49
-    ",f   d,,,f   ^     g",  # 50
-    ",kc  d,,,f  as      ",  # 51
-    ",;kbbj,,,f  gi      ",  # 52
-    ",,,,,,,,,kc        a",  # 53
-    ",,,,,,11mhi       aj",  # 54
-    ",,,,,11mi         d;",  # 55
-    ",,,,,,,f          gl",  # 56
-    ",,,,,,,e>          g",  # 57
-    ",,,,,,mi   ac       ",  # 58
+    ",f    d1111,f    d11",  # 46
+    ",f    d,,,1mi    gl;",  # 47
+    ",f   aj1,1mi      gl",  # 48
+    ",f   d11mhi        d",  # 49
+    ",f   d,mi    ^     g",  # 50
+    ",kc  d,f    as      ",  # 51
+    ",;kbbj,f    gi      ",  # 52
+    ",,,,,,,kc          a",  # 53
+    ",,,,,,11f          d",  # 54
+    ",,,,,11mi  ac     aj",  # 55
+    ",,,,,,,f   dkc    gl",  # 56
+    ",,,,,,,e>  dmi     g",  # 57
+    ",,,,,,mi   df       ",  # 58
     ",,,111f    df       ",  # 59
     ",1mhhhi    gzc      ",  # 60
-    ",mi         dkc     ",  # 61
-    "mi          d,kc    ",  # 62
-    "i           d,;f ^  ",  # 63
-    "           aj11kbs  ",  # 64
-    "          aj11,,1kc ",  # 65
-    "c      abbj1111111kb",  # 66
-    "kc    aj222111111111",  # 67
-    "1kc  aj12$2111111111",  # 68
-    "11kbbj1122211111111,",  # 69
-    "1mhhl11111111111111,",  # 70
-    "1f  gl11111111111111",  # 71
-    "1f   d11666666111111",  # 72
-    "1kc  d16116611611111",  # 73
-    "11kbbj16161161611111",  # 74
+    "hhi         dkc     ",  # 61
+    "            d,kc   a",  # 62
+    "           aj,;kc  d",  # 63
+    "bbbbbbbbbbbj,11,kbbj",  # 64
+    ",,,,,,,,,,,,11,,1,,,",  # 65
+    ",,,,,,,,,,,1111111,,",  # 66
+    ",,,,,,,,222111111111",  # 67
+    "1,,,,,,12$2111111111",  # 68
+    "11,,,,1122211111111,",  # 69
+    "1,,,,11111111111111,",  # 70
+    "1,,,,,11111111111111",  # 71
+    "1,,,,,11666666111111",  # 72
+    "1,,,,,16116611611111",  # 73
+    "11,,,,16161161611111",  # 74
     "11111116116611611111",  # 75
     "11111116111111612221",  # 76
     "#,,,,,16166661612$21",  # 77
-    "mhhhl11611111161222,",  # 78
-    "f   ghl1666666111111",  # 79
-    "f     d1111111111111",  # 80
-    "kc    ghhhl111111111",  # 81
-    "1kc       gl11111111",  # 82
-    "1mi        gl1111111",  # 83
-    "mi    <oc   d,,,,,mh",  # 84
-    "i      dkc  d,222,f ",  # 85
-    "       d,kbbj,2$2;f ",  # 86
-    "     abj,,,,,,222mi ",  # 87
-    "  abbjmhhl,,,,,;mi  ",  # 88
-    "  d666f  d,,,,mhi   ",  # 89
-    "  d626f <n,,,mi     ",  # 90
-    " aj666f  d,,,f      ",  # 91
-    "bj,,,mi  d;,mi     a",  # 92
-    ",,,,,f  aj,mi      d",  # 93
-    ",,,,,f  whhi       g",  # 94
+    ",,,,,11611111161222,",  # 78
+    ",,,,,,,1666666111111",  # 79
+    ",,,,,,,1111111111111",  # 80
+    ",,,,,,,,,,,111111111",  # 81
+    "1,,,,,,,,,,,11111111",  # 82
+    "1mhhhhhhhhhl,1111111",  # 83
+    "mi         d,,,,,,mh",  # 84
+    "i     <oc  d,,222,f ",  # 85
+    "       dkbbj,,2$2;f ",  # 86
+    "     abj,,,,,;222mi ",  # 87
+    "  abbjmhhl,,,mhhhi  ",  # 88
+    "  d666f  d,,mi      ",  # 89
+    "  d626f <n,,f       ",  # 90
+    "  d666f  d;mi       ",  # 91
+    "  d,,mi  dmi        ",  # 92
+    "  d,,f  ajf         ",  # 93
+    "bbj,,f  whi         ",  # 94
     ",,,,,kbbs           ",  # 95
     "1616161mi           ",  # 96
     "6161616f            ",  # 97
     "1616161f            ",  # 98
     "6161616f            ",  # 99
-    "hhl;,,,f           a",  # 100
-    "  gl,,,f           d",  # 101
-    "   gl,,kbc         d",  # 102
-    "    ghhl,kc      abj",  # 103
-    "       ghhi      gl,",  # 104
-    "                  d;",  # 105
+    "hhl;,,,kc          a",  # 100
+    "  gl,,,,kc         d",  # 101
+    "   gl,,,,f        aj",  # 102
+    "    ghhl,kc      aj,",  # 103
+    "       ghhi      d,,",  # 104
+    "                 gl;",  # 105
     "                  d6",  # 106
-    "c                aj,",  # 107
-    "kc               d,,",  # 108
-    ",kc              d,,",  # 109
-    ",,f       ^      d6,",  # 110
-    ",,kc      |      d,,",  # 111
-    ";,,kbc   as      d,,",  # 112
-    "hl,,,kc  dkc     d,;",  # 113
-    " gl,,,kbbj,kc    ghl",  # 114
-    "  d,,,,,,;,,kc     d",  # 115
-    "  gl111111111f     d",  # 116
-    "   d16,2,6,61f    aj",  # 117
-    "  <n1,6,2,6,1f    d,",  # 118
-    "   d16,2,2,61f  abj,",  # 119
-    "   d1,6,$,6,1f  gl,,",  # 120
-    "  aj16,2,2,61f   gl,",  # 121
-    "  d,1,6,2,6,1f    gl",  # 122
+    "                  d,",  # 107
+    "                 aj,",  # 108
+    "                 d,,",  # 109
+    "          ^      d6,",  # 110
+    "          |      gl,",  # 111
+    "      ^  as       d;",  # 112
+    "    abs  dkc      gl",  # 113
+    "   aj;kbbj,kc      d",  # 114
+    "  aj,,,,,;,,kc     d",  # 115
+    "  gl111111111f    aj",  # 116
+    "   d16,2,6,61f    gl",  # 117
+    "  <n1,6,2,6,1f     d",  # 118
+    "   d16,2,2,61f     d",  # 119
+    "   d1,6,$,6,1f    aj",  # 120
+    "  aj16,2,2,61f    gl",  # 121
+    "  d,1,6,2,6,1f     d",  # 122
     "  d,16,6,6,61f     d",  # 123
-    "  d;111111111f     d",  # 124
-    "  whhl,,mhhl,kc    g",  # 125
-    "c v  glmi  gl,kc    ",  # 126
-    "f     gi    dmhi    ",  # 127
-    "kbbbc       wi      ",  # 128
-    ",,,;kc  abbbs      a",  # 129
-    ",,,,,kbbj,,mi      g",  # 130
+    "  d;111111111f    aj",  # 124
+    "  whhl,,mhhl,kc   gl",  # 125
+    "c v  glmi  gl,kc   g",  # 126
+    "kc    gi    dmhi    ",  # 127
+    ",kbbc       wi      ",  # 128
+    ",,,;kc  abbbs       ",  # 129
+    ",,,,,kbbj,,mi       ",  # 130
     "===========f        ",  # 131
     "1111111111=f        ",  # 132
     "1661111661=f        ",  # 133
@@ -185,72 +185,72 @@ ISLANDS = [
     "1661111661=,,,,,,,,,",  # 145
     "1661111661=,,,,,,,,,",  # 146
     "1111111111=,,,,,,,,,",  # 147
-    "===========;mhhhhhl,",  # 148
-    ",,,,,,,,,,,mi     gl",  # 149
-    ",WX,,,,,,,mi       g",  # 150
-    ",YZ,,,,,,mi         ",  # 151
-    ",,,,,,,mhi          ",  # 152
-    "111111,f            ",  # 153
-    "666666;f            ",  # 154
-    "111111,kc          a",  # 155
-    ",,,,,,,,kc         d",  # 156
-    "111111,,;f         g",  # 157
-    "666666,,,kbc        ",  # 158
+    "===========;mhhhhl,,",  # 148
+    ",,,,,mhhl,mhi    gl,",  # 149
+    ",WX,,f  d,f       gl",  # 150
+    ",YZ,,f  glf        g",  # 151
+    ",,,,,kc  gi         ",  # 152
+    "111111f             ",  # 153
+    "666666kc            ",  # 154
+    "111111;kc           ",  # 155
+    ",,,,,,,,kc          ",  # 156
+    "111111,,;kc         ",  # 157
+    "666666,,,,kc        ",  # 158
     "111111,,,,,kq~~>    ",  # 159
     ",,,,,,,,,,,mi       ",  # 160
     "111111,,,,,f        ",  # 161
     "666666,,,,;f        ",  # 162
-    "111111,,,,,f       a",  # 163
-    ";mhhl,,,,,,f       d",  # 164
-    ",f  gl,1111kc      d",  # 165
-    "mi   gl1WX1,kc     d",  # 166
-    "i     d1YZ1,;f    aj",  # 167
-    "      d1111mhi    d,",  # 168
-    "      ghhhlf      d,",  # 169
-    "          gi     aj,",  # 170
-    "                 d,,",  # 171
-    "c                d11",  # 172
-    "f               aj11",  # 173
-    "kbc         ac  gl11",  # 174
-    ",mi         gzc  d11",  # 175
-    "mi           gi  d11",  # 176
-    "i                d11",  # 177
-    "                 d11",  # 178
-    "  ac   abc       d11",  # 179
-    " ajkc  d#e>      d11",  # 180
+    "111111,,,,,kc      a",  # 163
+    ";mhhl,,,,,,,kc    aj",  # 164
+    ",f  gl,1111,,kc   gl",  # 165
+    ",f   d,1WX1,;mi    d",  # 166
+    "mi   d,1YZ1,mi     d",  # 167
+    "i    gl1111mi     aj",  # 168
+    "      gl,,mi      d,",  # 169
+    "       glmi       d,",  # 170
+    "c       gi       aj,",  # 171
+    "kc               d11",  # 172
+    ",kc             aj11",  # 173
+    ",mi         ac  gl11",  # 174
+    "mi          gzc  d11",  # 175
+    "i            gi  d11",  # 176
+    "   ac           aj11",  # 177
+    "   df           d,11",  # 178
+    "  ajf  abc      d,11",  # 179
+    " aj,f  d#e>     gl11",  # 180
     " d,,kbbj;f       gl,",  # 181
     " d1111111kc       gl",  # 182
-    "bj1WX1WX1,f        d",  # 183
-    ",,1YZ1YZ1,kc       d",  # 184
-    ",,111111,,,f       g",  # 185
-    ",,,,,,,,,,,kbc      ",  # 186
-    "111,====,,,;,kc     ",  # 187
-    "WX1,=1$=,,,,,,kc    ",  # 188
-    "YZ1,=11=,,,1111kc   ",  # 189
+    "bj1WX1WX1,kc       d",  # 183
+    ",,1YZ1YZ1,,kc      d",  # 184
+    ",,111111,,,,kc     g",  # 185
+    ",,,,,,,,,,,,,kc     ",  # 186
+    "111,====,,,;,,kc    ",  # 187
+    "WX1,=1$=,,,,,,,kc   ",  # 188
+    "YZ1,=11=,,,1111,f   ",  # 189
     "111,====,,,1WX1,kc  ",  # 190
-    "hl,,,,,====1YZ1,,kc ",  # 191
-    " gl1111=22=1111,,,f ",  # 192
-    "  d1WX1=22=,,,,;mhi ",  # 193
-    "  d1YZ1====,,,,,f   ",  # 194
-    " aj1111,,,,,,,mhi   ",  # 195
-    " gl,,,,,,,,,,,f     ",  # 196
-    "  d,,,,,,,,,,mi     ",  # 197
-    "  gl;,,,,,,,mi      ",  # 198
-    "c  d1111,,mhi       ",  # 199
-    "f  d1WX1,,f        a",  # 200
-    "i  d1YZ1mhi       aj",  # 201
-    "   d1111f        aj,",  # 202
-    "  aj,,;mi        d,,",  # 203
-    " aj,,,mi         d,,",  # 204
-    " gl,,mi          d,,",  # 205
-    "  glmi          aj;,",  # 206
+    "hhl,,,,====1YZ1,,kc ",  # 191
+    "  d1111=22=1111;,,f ",  # 192
+    "  d1WX1=22=,mhhlmhi ",  # 193
+    "  d1YZ1====mi  gi   ",  # 194
+    "  d1111,,,mi        ",  # 195
+    "  gl,,,,,mi         ",  # 196
+    "   d,,,,mi          ",  # 197
+    "   d;,,,f           ",  # 198
+    "   d1111f           ",  # 199
+    "  <n1WX1kc          ",  # 200
+    "   d1YZ1mi         a",  # 201
+    "   d1111f          d",  # 202
+    "  aj,,;mi        abj",  # 203
+    " aj,,,mi         d,;",  # 204
+    " gl,,mi          d;,",  # 205
+    "  glmi          aj,,",  # 206
     "   wi          aj,,,",  # 207
-    "   v          aj1111",  # 208
-    "c            aj61111",  # 209
-    "i            d6,1111",  # 210
-    "           abj6,1111",  # 211
-    "         abj,,,,1111",  # 212
-    "        aj,,,,6,1111",  # 213
+    "c  v          aj1111",  # 208
+    "kc           aj61111",  # 209
+    ",kc          d6,1111",  # 210
+    ",mi        abj6,1111",  # 211
+    "mi       abj,,,,1111",  # 212
+    "i       aj,,,,6,1111",  # 213
     "       aj,,,,,,,,,,,",  # 214
     "      ajABBBBBBBBBBC",  # 215
     "      d,D,,,,,,,,,,F",  # 216
@@ -258,69 +258,69 @@ ISLANDS = [
     "    aj;,DYZ,YZYZ,YZF",  # 218
     "    gl;,D,,,,,,,,,,F",  # 219
     "     gl,GHHHHHHHHHHI",  # 220
-    "      d,,,,,,,,,,,,,",  # 221
-    "      d,,,,,,,,,,,mh",  # 222
-    "     aj,,,,,,111;mi ",  # 223
-    "    aj,,,,,,,111mi  ",  # 224
-    "   aj,,,,,,,,111f   ",  # 225
-    "  aj,,2,2,2,2,,mi   ",  # 226
-    " aj,,,,,,,,,,,mi    ",  # 227
-    " d111,2,2,2,2,f     ",  # 228
-    " d111,,,,,,,,;f     ",  # 229
-    " d111,2,2,,,,,f     ",  # 230
-    "bj,,,,,,,,,,,,e>    ",  # 231
+    "      d,,,,,,,,,;mhh",  # 221
+    "      d,,,,,,,,,mi  ",  # 222
+    "     aj,,,,,,111f   ",  # 223
+    "    aj,,,,,,,111f   ",  # 224
+    "    d,,,,,,,,111kc  ",  # 225
+    "   aj,2,2,2,2mhhhi  ",  # 226
+    "bbbj,,,,,,,,,f      ",  # 227
+    ",,111,2,2,2,2f      ",  # 228
+    ",,111,,,,,,,;kc     ",  # 229
+    ",,111,2,2,,,,,f     ",  # 230
+    ",,,,,,,,,,,,,,e>    ",  # 231
     "1111111,1111,,f     ",  # 232
     "1WX1WX1,1WX1,,kc    ",  # 233
-    "1YZ1YZ1,1YZ1,mhi    ",  # 234
-    "111$111,1111,f      ",  # 235
-    "1WX1WX1,,,,,,f      ",  # 236
-    "1YZ1YZ1,,,,,;kc     ",  # 237
-    "1111111,,,,,,,kc    ",  # 238
-    "hl,,,,,,,,,,,,,kc   ",  # 239
-    " d,,,,,,,,,,,,,,kc  ",  # 240
-    " gl,,,,,,,,,,,,,,kc ",  # 241
-    "  gl;,,,,,,,,,,,,,kb",  # 242
-    "c  d111111111111,,,,",  # 243
-    "f <n1,,,,,,,,,,1,,,#",  # 244
-    "f  d1,2,2,2,2,21,,,,",  # 245
-    "kbbj1,,,,,,,$,,1,,,,",  # 246
-    "hl;,1,2,2,2,2,21,,,,",  # 247
-    " gl,1,,,,,,,,,,1,;mh",  # 248
-    "  gl111111111111,,f ",  # 249
-    "   whl;,,,,,mhhhlmi ",  # 250
+    "1YZ1YZ1,1YZ1mhhi    ",  # 234
+    "111$111,1111f       ",  # 235
+    "1WX1WX1,,,,,f       ",  # 236
+    "1YZ1YZ1,,,,;kc      ",  # 237
+    "1111111,,,,,,kc     ",  # 238
+    "hl,,,,,,,,,,,,kc    ",  # 239
+    " d,,,,,,,,,,,,,kc   ",  # 240
+    " gl,,,,,,,,,,,,,kc  ",  # 241
+    "  d,;,,,,,,,,,,,,kbb",  # 242
+    "bbj,111111111111,,,,",  # 243
+    ",,,,1,,,,,,,,,,1,,,#",  # 244
+    ",,,,1,2,2,2,2,21,,,,",  # 245
+    ",,,,1,,,,,,,$,,1mhhl",  # 246
+    "hl;,1,2,2,2,2,21f  d",  # 247
+    " gl,1,,,,,,,,,,1f  g",  # 248
+    "  gl111111111111kc  ",  # 249
+    "   whl;,,,,,mhhhlf  ",  # 250
     "c  v d,,,,,,f   df  ",  # 251
-    "kc   d,,,,,mi   df  ",  # 252
-    ";kc  d,,,,mi  <ojf  ",  # 253
-    "[]kbbj,,mhi    ghi  ",  # 254
-    ",[],,;mhi           ",  # 255
-    "[],,,,f             ",  # 256
-    ",[],mhi             ",  # 257
-    "[],,f               ",  # 258
-    ",,,mi               ",  # 259
-    ",,mi                ",  # 260
-    ",mi              ac ",  # 261
-    ",f              ajf ",  # 262
-    "1f             aj1kb",  # 263
-    ",f             d,,,,",  # 264
-    "1f           abj111,",  # 265
-    "mi           d,,,,,,",  # 266
-    "f           aj,,,,,,",  # 267
-    "f           d111,,,,",  # 268
-    "f          <nWX,,,,,",  # 269
-    "f           dYZ,,,,,",  # 270
-    "kc          d1,mhhl,",  # 271
-    "mi          dWXf  gl",  # 272
-    "f           dYZf   d",  # 273
-    "f           d,,kc  d",  # 274
-    "f          ajWX,kbbj",  # 275
-    "kc         d1YZ,,,,,",  # 276
-    "1kbc       gl11,,,,,",  # 277
-    "hlmi        dWX1,,,,",  # 278
-    " gi         dYZ11,,,",  # 279
+    "kc   d;,,,,mi   df  ",  # 252
+    ";kc  gl,,,mi  <ojf  ",  # 253
+    "[]kc  gl,mi    ghi  ",  # 254
+    ",[]f   dmi          ",  # 255
+    "[],kc  gi           ",  # 256
+    ",[]mi           ac  ",  # 257
+    "[]mi           ajf  ",  # 258
+    ",mi            glf  ",  # 259
+    ",f              df  ",  # 260
+    ",f              dkc ",  # 261
+    ",kc            aj,f ",  # 262
+    "1,kc           d,1kb",  # 263
+    ",,mi          aj,;,,",  # 264
+    "1mi           d,111,",  # 265
+    ",f           aj,,,,,",  # 266
+    ",f          aj,,mhhl",  # 267
+    ",kc         d111f  d",  # 268
+    ",mi        <nWXmi  d",  # 269
+    ",f          dYZf   d",  # 270
+    ",f          d1,f   d",  # 271
+    ",f          dWXf  aj",  # 272
+    ",kc         dYZf  gl",  # 273
+    ",,kc        d,,f   d",  # 274
+    ",,,f       ajWXf   d",  # 275
+    ",,mi       d1YZf  aj",  # 276
+    "1mi        d,11kbbj,",  # 277
+    "mi         d,WX1,,,,",  # 278
+    "i          glYZ11,,,",  # 279
     "            gl11212,",  # 280
     "             gl11$1,",  # 281
-    "c             gl212,",  # 282
-    "i              ghl,,",  # 283
+    "              gl212,",  # 282
+    "               ghl,,",  # 283
     "                 d,,",  # 284
     "                 ghh",  # 285
 ]
@@ -365,6 +365,55 @@ def rims_hold(grid):
         return []
     return ["rim positions holding something else: %d, want the %d listed (not listed: %s; listed but rimmed: %s)"
             % (len(found), len(OFF_RIM), sorted(set(found) - set(OFF_RIM)), sorted(set(OFF_RIM) - set(found)))]
+
+
+# The shapes the layout names, guarded so a later reshaping cannot lose them.
+CENTRAL_ISLAND = (102, 128)   # its rows above the plaza's land (a neck links it at row 129)
+FIELD = (64, 83)
+
+
+def open_below_band(grid):
+    """Rows 18-31, between the band and the last island, are open background."""
+    return ["row %d holds land below the band, want open background" % r
+            for r in range(18, 32) if any(k != OPEN for k in grid[r])]
+
+
+def central_island_apart(grid):
+    """The central island, the land round the carrier (120, 8), reaches
+    neither edge of the screen."""
+    top, bottom = CENTRAL_ISLAND
+    seen = {(120, 8)}
+    todo = [(120, 8)]
+    while todo:
+        r, c = todo.pop()
+        for a, b in ((r + 1, c), (r - 1, c), (r, c + 1), (r, c - 1)):
+            if top <= a <= bottom and 0 <= b < 20 and (a, b) not in seen and grid[a][b] != OPEN:
+                seen.add((a, b))
+                todo.append((a, b))
+    return ["the central island reaches column %d at row %d, want an island" % (c, r)
+            for r, c in sorted(seen) if c in (0, 19)]
+
+
+def field_across(grid):
+    """The field is land across the screen on every one of its rows."""
+    top, bottom = FIELD
+    return ["the field is open at (%d, %d), want land across the screen" % (r, c)
+            for r in range(top, bottom + 1) for c in range(20) if grid[r][c] == OPEN]
+
+
+def edge_land_has_body(grid):
+    """Land against the left edge is at least two cells wide; a single cell
+    stands there only where a coast steps down onto the edge from wider land
+    in the row above or below."""
+    def one_wide(r):
+        return grid[r][0] != OPEN and grid[r][1] == OPEN
+
+    def wide(r):
+        return grid[r][0] != OPEN and grid[r][1] != OPEN
+
+    return ["land one cell wide against the left edge at row %d" % r
+            for r in range(18, 286)
+            if one_wide(r) and (one_wide(r - 1) or one_wide(r + 1) or not (wide(r - 1) or wide(r + 1)))]
 
 
 FLOOR = 83         # wall and floor
@@ -422,4 +471,8 @@ def describe(s):
     s.copy_previous(1, 14, to=286)
     s.copy_previous(0, 0, to=285, left=0, right=16)
     s.check(rims_hold)
+    s.check(open_below_band)
+    s.check(central_island_apart)
+    s.check(field_across)
+    s.check(edge_land_has_body)
 
