@@ -298,12 +298,13 @@ def build():
     V(7, 223, 235, 84); H(223, 2, 6, 84)
     # the lowest targets of columns 0-1 stand on the side masses' top rims,
     # and the masses end in a one-cell foot at row 241 (a top corner with
-    # open ground below). The rim figures give more outer than inner
-    # corners at the top on the right and at the bottom on the left:
+    # open ground below). Outer corners without an inner one beside them
+    # are the outlines' true turns, and the rim figures give them unevenly:
     # 245 - 247 = 52 - 49 = 3 but 229 - 231 = 60 - 54 = 6, 244 - 246 =
-    # 55 - 49 = 6 but 228 - 230 = 57 - 54 = 3. The feet turn a bottom corner
-    # of each mass into a top one (229 to 245, 228 to 244); ended without
-    # them, in row 240's width, the masses would give 2 and 7, 5 and 4.
+    # 55 - 49 = 6 but 228 - 230 = 57 - 54 = 3. Each foot turns a bottom
+    # corner into a top one (228 to 244 on the left mass, 229 to 245 on its
+    # mirror); ended in row 240's width, without them, the masses would give
+    # 2 and 7, 5 and 4.
     rims(g, mir(rows_mass(SHAPES['side236'])), MASS)
     cells01 = [(r, c) for r in list(range(223, 231)) + [236] for c in (0, 1)]
     for i, (r, c) in enumerate(cells01):
