@@ -373,10 +373,10 @@ BLOCKS = {
     # It starts at row 197, not 196: every block row ends on the right in
     # one of 167, 183, 199, 215, 227, 243, 236, 150, 171 or 187, and the
     # sheet gives 13 + 5 + 5 + 13 + 8 + 8 + 11 + 7 + 10 + 10 = 90 of them;
-    # the single holders, the lattice's link rows and the other wider
-    # blocks (the two groups of rows 152-157 need six rows each, for their
-    # targets on rows 153 and 156) take all 90, so a fifth row here has no
-    # piece to end it.
+    # the split and satellite blocks, the five-blocks, the lattice's link
+    # rows, the cross row of row 110 and the other wider blocks (the two
+    # groups of rows 152-157 need six rows each, for their targets on rows
+    # 153 and 156) take all 90, so a fifth row here has no piece to end it.
     (197, 8): "164 165 233 232 233 232 233 166 167",
     (198, 8): "149 150 62 159 62 159 62 149 150",
     (199, 8): "240 241 232 234 232 234 232 242 243",
