@@ -155,6 +155,11 @@ def build():
     # 35-44: wall lines across, a channel (rows 37-43), nested rings open to
     # the edges
     H(35, 0, 9, 84); H(44, 0, 9, 84)
+    # The channel starts at row 37, a row of open ground under the wall line
+    # of row 35: the side masses reaching row 81 turn (80, 0) and (80, 19)
+    # from corners into sides and put rim on (81, 0) and (81, 19), one more
+    # 240 and 241 and two cells less of open ground; the channel's top row
+    # gives them back (240 x 131, 241 x 131, 68 x 1303).
     rims(g, R(37, 9, 43, 10), MASS)
     V(8, 36, 43, 84)
     ring(36, -1, 43, 7); ring(37, -1, 42, 6)
@@ -255,7 +260,10 @@ def build():
         g[178][c] = 226; g[179][c] = 227
     T(188, 4, 242); T(188, 5, 211); T(188, 6, 243)
     g[179][0] = 56; g[179][19] = 68
-    # the edge strips run down over the band's ends, above the panel
+    # the edge strips run down over the band's ends, above the panel. The
+    # stem's top standing clear of the side masses leaves (199, 3) and
+    # (199, 16) as top rim, two more 224 than 132; the band's two end cells
+    # carry the strip (208) in their place.
     T(178, 0, 208)
     for r0, c0 in ((180, 0), (183, 0), (186, 1)):
         ring(r0, c0, r0 + 2, c0 + 2); T(r0 + 1, c0 + 1, 23)
@@ -290,9 +298,13 @@ def build():
     V(7, 223, 235, 84); H(223, 2, 6, 84)
     # the lowest targets of columns 0-1 stand on the side masses' top rims,
     # and the masses end in a one-cell foot at row 241 (a top corner with
-    # open ground below). A closed outline turns its top corners and its
-    # bottom corners alike; the rim figures do not, and the feet, the
-    # covered tops and the strips over the band's ends make up the odd ones.
+    # open ground below). Outer corners without an inner one beside them
+    # are the outlines' true turns, and the rim figures give them unevenly:
+    # 245 - 247 = 52 - 49 = 3 but 229 - 231 = 60 - 54 = 6, 244 - 246 =
+    # 55 - 49 = 6 but 228 - 230 = 57 - 54 = 3. Each foot turns a bottom
+    # corner into a top one (228 to 244 on the left mass, 229 to 245 on its
+    # mirror); ended in row 240's width, without them, the masses would give
+    # 2 and 7, 5 and 4.
     rims(g, mir(rows_mass(SHAPES['side236'])), MASS)
     cells01 = [(r, c) for r in list(range(223, 231)) + [236] for c in (0, 1)]
     for i, (r, c) in enumerate(cells01):
@@ -306,6 +318,10 @@ def build():
     Pr(256, 7); B(256, 9); B(257, 7); Pr(258, 9)
     g[254][14] = 61
     ring(257, 1, 259, 3); T(258, 2, 23)
+    # The strips at the edges reach up beside the octagon's lowest rows
+    # (251-253): the edge rings closing on row 159 shorten row 159's strip
+    # to columns 7-9, eight cells less of 208, and with the band's two ends
+    # (two more) these six take them (208 x 360).
     V(0, 251, 259, 208)
     for r, c in ((254, 1), (254, 2), (255, 1), (255, 2)): T(r, c, 1)
     # 261-273: mass, channel down to a band joining two side masses

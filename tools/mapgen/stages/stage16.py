@@ -369,7 +369,14 @@ BLOCKS = {
     (155, 12): "240 241 153 99 99 153 242 243",
     (156, 12): "149 150 62 144 144 62 149 150",
     (157, 12): "212 213 232 172 234 232 214 215",
-    # rows 197-200: a split block widened to three targets, 233 over each
+    # rows 197-200: a split block widened to three targets, 233 over each.
+    # It starts at row 197, not 196: every block row ends on the right in
+    # one of 167, 183, 199, 215, 227, 243, 236, 150, 171 or 187, and the
+    # sheet gives 13 + 5 + 5 + 13 + 8 + 8 + 11 + 7 + 10 + 10 = 90 of them;
+    # the split and satellite blocks, the five-blocks, the lattice's link
+    # rows, the cross row of row 110 and the other wider blocks (the two
+    # groups of rows 152-157 need six rows each, for their targets on rows
+    # 153 and 156) take all 90, so a fifth row here has no piece to end it.
     (197, 8): "164 165 233 232 233 232 233 166 167",
     (198, 8): "149 150 62 159 62 159 62 149 150",
     (199, 8): "240 241 232 234 232 234 232 242 243",
@@ -382,7 +389,10 @@ BLOCKS = {
     (237, 4): "240 241 62 242 243",
     (238, 4): "212 213 232 214 215",
     # rows 243-250: five like the five of a die under a satellite's
-    # target-less top, a cross in the middle
+    # target-less top, a cross in the middle. It ends at row 250: row 251
+    # is the compound's lower wall, 115, which at columns 6-12 must stand
+    # over the 116 of row 252 that roofs the small walled compound of rows
+    # 253-257, and the block spans columns 3-9.
     (243, 4): "168 228 233 229 171",
     (244, 4): "184 244 99 245 187",
     (245, 3): "225 62 226 99 225 62 226",
