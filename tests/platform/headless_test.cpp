@@ -202,6 +202,16 @@ std::string takeEveryLock(const std::filesystem::path& data, bool makeLockFile) 
     return taken;
 }
 
+// Whether `user` can reach into `folder` at all: a temporary folder inside a
+// private one (TMPDIR in root's home, say) is out of its reach, and then
+// nothing can be shown as that user.
+bool reaches(const passwd* user, const std::filesystem::path& folder) {
+    AsUser probe;
+    return probe.start(user->pw_uid, user->pw_gid,
+                       [&] { return std::string(access(folder.c_str(), X_OK) == 0 ? "yes" : "no"); }) &&
+           probe.said == "yes";
+}
+
 // A copy of the game started by the user a child has become, with the game
 // folder at `base`: "started" or "refused".
 std::string startCopy(const std::string& base) {
@@ -233,6 +243,7 @@ TEST_F(HeadlessFixture, NoOtherUserCanKeepTheGameFromStarting) {
         // Folders on the way may be looked into by all, as a home folder may.
         std::filesystem::permissions(temp.path, std::filesystem::perms::all & ~std::filesystem::perms::others_write &
                                                     ~std::filesystem::perms::group_write);
+        if (!reaches(nobody, temp.path)) GTEST_SKIP() << "nobody cannot reach " << temp.path;
         const std::filesystem::path data = temp.path / "Data";
         HeadlessReset();
         HeadlessSetBaseFolder(temp.path.string());
@@ -274,6 +285,7 @@ TEST_F(HeadlessFixture, RootAndThePlayerLockTheSameFileInThePlayersFolder) {
         fixtures::TempFolder temp;
         std::filesystem::permissions(temp.path, std::filesystem::perms::all & ~std::filesystem::perms::others_write &
                                                     ~std::filesystem::perms::group_write);
+        if (!reaches(nobody, temp.path)) GTEST_SKIP() << "nobody cannot reach " << temp.path;
         const std::filesystem::path game = temp.path / "game";
         std::filesystem::create_directories(game / "Data" / "Dat");
         for (const std::filesystem::path& folder : {game, game / "Data", game / "Data" / "Dat"})
