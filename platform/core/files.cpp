@@ -188,14 +188,29 @@ constexpr const char* GUARD_FILE_NAME = "Korvath.lock";
 // Takes the guard's lock in `folder`. The lock file is the player's own,
 // readable by nobody else, so no other user can open it to hold the lock:
 // it is made 0600 when missing, a link found in its place is never
-// followed, and only a plain file of this user's counts.
+// followed, and only a plain file of the player's counts. The player is the
+// owner of the folder; root starting the game in a player's folder locks the
+// player's file too, and gives the one it makes to the player, so that both
+// copies always lock the same file.
 DataFolderGuard lockGuardFileIn(const std::string& folder) {
-    const std::string path = folder + "/" + GUARD_FILE_NAME;
-    const int fd = open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    const int folderFd = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) return DataFolderGuard::Unavailable;
+    struct stat folderInfo {};
+    int fd = -1;
+    if (fstat(folderFd, &folderInfo) == 0)
+        fd = openat(folderFd, GUARD_FILE_NAME, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                    0600);
+    close(folderFd);
     if (fd < 0) return DataFolderGuard::Unavailable;
     struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid() ||
-        ((info.st_mode & 077) != 0 && fchmod(fd, 0600) != 0)) {
+    bool usable = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const uid_t user = geteuid();
+    if (usable && user == 0 && info.st_uid == 0 && folderInfo.st_uid != 0 &&
+        fchown(fd, folderInfo.st_uid, folderInfo.st_gid) == 0)
+        info.st_uid = folderInfo.st_uid;
+    usable = usable && (info.st_uid == user || info.st_uid == folderInfo.st_uid) &&
+             ((info.st_mode & 077) == 0 || fchmod(fd, 0600) == 0);
+    if (!usable) {
         close(fd);
         return DataFolderGuard::Unavailable;
     }

@@ -65,8 +65,13 @@ void giveBack(long long samples) {
     samplesHeld -= samples;
 }
 
-// How many mixer frames `frames` frames of a source at `rate` make.
-long long mixFramesOf(long long frames, long long rate) { return (frames * MIX_RATE + rate / 2) / rate; }
+// How many mixer frames `frames` frames of a source at `rate` make. A
+// forged length beyond any sound's is counted as the largest number, never
+// wrapped round.
+long long mixFramesOf(long long frames, long long rate) {
+    if (frames > (LLONG_MAX - rate / 2) / MIX_RATE) return LLONG_MAX;
+    return (frames * MIX_RATE + rate / 2) / rate;
+}
 
 constexpr const char* TOO_LONG = "longer than the game can hold";
 constexpr const char* NO_ROOM = "no room left for more sounds";
@@ -267,7 +272,7 @@ OggVorbis_File* openOgg(std::FILE* stream, const char** why, long long* claimed)
     if (info == nullptr || info->channels <= 0 || info->channels > MAX_FILE_CHANNELS || info->rate < MIN_FILE_RATE ||
         info->rate > MAX_FILE_RATE)
         refused = "not a sound format the game can play";
-    else if (mixFramesOf(std::min<long long>(total, LLONG_MAX / MIX_RATE), info->rate) > MAX_SOUND_FRAMES)
+    else if (mixFramesOf(total, info->rate) > MAX_SOUND_FRAMES)
         refused = TOO_LONG;
     else if (total > 0)
         *claimed = mixFramesOf(total, info->rate) * MIX_CHANNELS;

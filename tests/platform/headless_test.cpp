@@ -138,18 +138,16 @@ TEST_F(HeadlessFixture, WhatLiesInPlaceOfTheLockFileIsNeverUsedNorFollowed) {
     }
 }
 
-// What another local user takes while the game is to start: every lock it
-// can get on the way to the data files (the Data and Dat folders, readable
-// by all, and the lock file when it can open it), or a lock file of its own
-// where it can write one. It holds them until `release` closes.
-struct OtherUser {
+// A process of another user's: a child of the test that drops to `uid`,
+// does `act`, tells what it returns, and holds whatever it took until
+// `release` closes.
+struct AsUser {
     pid_t pid = -1;
     int release = -1;
-    std::string held;  // one '1' or '0' each: Data, Dat, the lock file
+    std::string said;
 
-    bool start(uid_t uid, gid_t gid, const std::filesystem::path& data, bool makeLockFile) {
-        const std::filesystem::path dat = data / "Dat";
-        const std::filesystem::path lockFile = dat / fixtures::GUARD_FILE_NAME;
+    template <class Act>
+    bool start(uid_t uid, gid_t gid, Act act) {
         int ready[2], hold[2];
         if (pipe(ready) != 0 || pipe(hold) != 0) return false;
         pid = fork();
@@ -158,15 +156,9 @@ struct OtherUser {
             close(ready[0]);
             close(hold[1]);
             if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(2);
-            char taken[3] = {'0', '0', '0'};
-            const char* folders[] = {data.c_str(), dat.c_str()};
-            for (int i = 0; i < 2; ++i) {
-                const int fd = open(folders[i], O_RDONLY | O_DIRECTORY);
-                if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) taken[i] = '1';
-            }
-            const int fd = open(lockFile.c_str(), O_RDONLY | O_NOFOLLOW | (makeLockFile ? O_CREAT : 0), 0644);
-            if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) taken[2] = '1';
-            if (write(ready[1], taken, sizeof taken) != sizeof taken) _exit(3);
+            const std::string told = act();
+            if (write(ready[1], told.data(), told.size()) != static_cast<ssize_t>(told.size())) _exit(3);
+            close(ready[1]);
             char end;
             while (read(hold[0], &end, 1) > 0) {
             }
@@ -175,20 +167,59 @@ struct OtherUser {
         close(ready[1]);
         close(hold[0]);
         release = hold[1];
-        // Its locks are taken once it says so; a child that died says nothing.
-        pollfd said{ready[0], POLLIN, 0};
-        char taken[3];
-        const bool told = pid > 0 && poll(&said, 1, 60000) == 1 && read(ready[0], taken, sizeof taken) == sizeof taken;
+        // What it took is taken once it says so; a child that died says
+        // nothing.
+        char told[16];
+        ssize_t got = -1;
+        pollfd sent{ready[0], POLLIN, 0};
+        if (pid > 0 && poll(&sent, 1, 60000) == 1) got = read(ready[0], told, sizeof told);
         close(ready[0]);
-        if (told) held.assign(taken, sizeof taken);
-        return told;
+        if (got > 0) said.assign(told, static_cast<size_t>(got));
+        return got > 0;
     }
 
-    ~OtherUser() {
+    ~AsUser() {
         if (release >= 0) close(release);
         if (pid > 0) waitpid(pid, nullptr, 0);
     }
 };
+
+// What another local user takes while the game is to start: every lock it
+// can get on the way to the data files (the Data and Dat folders, readable
+// by all, and the lock file when it can open it), or a lock file of its own
+// where it can write one. One '1' or '0' each: Data, Dat, the lock file.
+std::string takeEveryLock(const std::filesystem::path& data, bool makeLockFile) {
+    const std::filesystem::path dat = data / "Dat";
+    const std::filesystem::path lockFile = dat / fixtures::GUARD_FILE_NAME;
+    std::string taken = "000";
+    const char* folders[] = {data.c_str(), dat.c_str()};
+    for (int i = 0; i < 2; ++i) {
+        const int fd = open(folders[i], O_RDONLY | O_DIRECTORY);
+        if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) taken[i] = '1';
+    }
+    const int fd = open(lockFile.c_str(), O_RDONLY | O_NOFOLLOW | (makeLockFile ? O_CREAT : 0), 0644);
+    if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) taken[2] = '1';
+    return taken;
+}
+
+// Whether `user` can reach into `folder` at all: a temporary folder inside a
+// private one (TMPDIR in root's home, say) is out of its reach, and then
+// nothing can be shown as that user.
+bool reaches(const passwd* user, const std::filesystem::path& folder) {
+    AsUser probe;
+    return probe.start(user->pw_uid, user->pw_gid,
+                       [&] { return std::string(access(folder.c_str(), X_OK) == 0 ? "yes" : "no"); }) &&
+           probe.said == "yes";
+}
+
+// A copy of the game started by the user a child has become, with the game
+// folder at `base`: "started" or "refused".
+std::string startCopy(const std::string& base) {
+    HeadlessReset();
+    HeadlessSetBaseFolder(base);
+    HeadlessGuardDataFolder(true);
+    return InitializeKit() == 0 ? "started" : "refused";
+}
 
 TEST_F(HeadlessFixture, NoOtherUserCanKeepTheGameFromStarting) {
     if (geteuid() != 0) GTEST_SKIP() << "acting as another user needs root";
@@ -212,6 +243,7 @@ TEST_F(HeadlessFixture, NoOtherUserCanKeepTheGameFromStarting) {
         // Folders on the way may be looked into by all, as a home folder may.
         std::filesystem::permissions(temp.path, std::filesystem::perms::all & ~std::filesystem::perms::others_write &
                                                     ~std::filesystem::perms::group_write);
+        if (!reaches(nobody, temp.path)) GTEST_SKIP() << "nobody cannot reach " << temp.path;
         const std::filesystem::path data = temp.path / "Data";
         HeadlessReset();
         HeadlessSetBaseFolder(temp.path.string());
@@ -226,9 +258,9 @@ TEST_F(HeadlessFixture, NoOtherUserCanKeepTheGameFromStarting) {
             ASSERT_EQ(stat((data / "Dat" / fixtures::GUARD_FILE_NAME).c_str(), &info), 0);
             EXPECT_EQ(info.st_mode & 0777, 0600u);
         }
-        OtherUser other;
-        ASSERT_TRUE(other.start(nobody->pw_uid, nobody->pw_gid, data, c.datForAll));
-        EXPECT_EQ(other.held, c.held);
+        AsUser other;
+        ASSERT_TRUE(other.start(nobody->pw_uid, nobody->pw_gid, [&] { return takeEveryLock(data, c.datForAll); }));
+        EXPECT_EQ(other.said, c.held);
 
         HeadlessReset();
         HeadlessSetBaseFolder(temp.path.string());
@@ -237,6 +269,47 @@ TEST_F(HeadlessFixture, NoOtherUserCanKeepTheGameFromStarting) {
         EXPECT_EQ(HoldsSingleCopyGuard(), 1);
         // A second copy of the player's is still refused.
         EXPECT_EQ(lockAsAnotherCopy(temp.path / c.guarded), -1);
+        ShutdownKit();
+    }
+}
+
+TEST_F(HeadlessFixture, RootAndThePlayerLockTheSameFileInThePlayersFolder) {
+    // The game folder is a player's; root starts the game in it too. Whoever
+    // comes first, the lock file in Dat is the player's, and the other copy
+    // finds it held.
+    if (geteuid() != 0) GTEST_SKIP() << "acting as another user needs root";
+    const passwd* nobody = getpwnam("nobody");
+    if (nobody == nullptr) GTEST_SKIP() << "no user nobody";
+    for (const bool playerFirst : {true, false}) {
+        SCOPED_TRACE(playerFirst ? "the player first" : "root first");
+        fixtures::TempFolder temp;
+        std::filesystem::permissions(temp.path, std::filesystem::perms::all & ~std::filesystem::perms::others_write &
+                                                    ~std::filesystem::perms::group_write);
+        if (!reaches(nobody, temp.path)) GTEST_SKIP() << "nobody cannot reach " << temp.path;
+        const std::filesystem::path game = temp.path / "game";
+        std::filesystem::create_directories(game / "Data" / "Dat");
+        for (const std::filesystem::path& folder : {game, game / "Data", game / "Data" / "Dat"})
+            ASSERT_EQ(chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        const std::string base = game.string();
+        HeadlessReset();
+        HeadlessSetBaseFolder(base);
+        HeadlessGuardDataFolder(true);
+        AsUser player;
+        if (playerFirst) {
+            ASSERT_TRUE(player.start(nobody->pw_uid, nobody->pw_gid, [&] { return startCopy(base); }));
+            EXPECT_EQ(player.said, "started");
+            EXPECT_EQ(InitializeKit(), -1);
+            EXPECT_EQ(HoldsSingleCopyGuard(), 0);
+        } else {
+            ASSERT_EQ(InitializeKit(), 0);
+            EXPECT_EQ(HoldsSingleCopyGuard(), 1);
+            ASSERT_TRUE(player.start(nobody->pw_uid, nobody->pw_gid, [&] { return startCopy(base); }));
+            EXPECT_EQ(player.said, "refused");
+        }
+        struct stat info {};
+        ASSERT_EQ(stat((game / "Data" / "Dat" / fixtures::GUARD_FILE_NAME).c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, nobody->pw_uid);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
         ShutdownKit();
     }
 }

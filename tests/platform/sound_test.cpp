@@ -306,37 +306,57 @@ TEST_F(SoundFixture, TracksLoadedTogetherKeepTheirOwnLengths) {
     }
 }
 
-// The bytes of an Ogg track of `frames` mixer frames.
-std::vector<uint8_t> oggBytes(const fixtures::TempFolder& temp, int frames) {
+// The bytes of an Ogg track of `frames` frames at `rate`, stereo.
+std::vector<uint8_t> oggBytes(const fixtures::TempFolder& temp, int frames, int rate = 44100) {
     std::string path = temp.file("source.ogg");
-    EXPECT_TRUE(fixtures::writeOgg(path, 44100, 2, frames));
+    EXPECT_TRUE(fixtures::writeOgg(path, rate, 2, frames));
     return fixtures::readBytes(path).value_or(std::vector<uint8_t>{});
 }
 
-TEST_F(SoundFixture, ATrackClaimingAHugeLengthIsAFailedLoad) {
-    // Eight bytes of a real track changed: its last page claims 2^40
-    // samples, about eight months of sound, with a checksum to match.
-    // Three seconds: several pages of sound, so the claim is the stream's
-    // own end and not that of its only page.
-    std::vector<uint8_t> bytes = oggBytes(temp, 3 * 44100);
+struct ClaimCase {
+    const char* name;
+    int rate;
+    long long granule;  // the length the last page claims
+};
+
+struct AHugeClaim : SoundFixture, ::testing::WithParamInterface<ClaimCase> {};
+
+TEST_P(AHugeClaim, IsAFailedLoadThatTakesNothing) {
+    // Eight bytes of a real track changed: its last page claims a huge
+    // length, with a checksum to match. Three seconds: several pages of
+    // sound, so the claim is the stream's own end and not that of its only
+    // page.
+    const ClaimCase c = GetParam();
+    std::vector<uint8_t> bytes = oggBytes(temp, 3 * c.rate, c.rate);
     const std::vector<size_t> pages = fixtures::oggPageStarts(bytes);
     ASSERT_GE(pages.size(), 4u);
-    fixtures::setOggGranule(bytes, pages.back(), 1LL << 40);
+    fixtures::setOggGranule(bytes, pages.back(), c.granule);
     std::string forged = temp.file("forged.ogg");
     ASSERT_TRUE(fixtures::writeBytes(forged, bytes));
     EXPECT_EQ(LoadSoundFile(forged.c_str(), 3, -1), -1);
     EXPECT_EQ(HeadlessSoundCount(), 0);
+    EXPECT_EQ(coreSoundSamplesHeld(), 0);
     ASSERT_EQ(HeadlessReports().size(), 1u);
-    EXPECT_NE(HeadlessReports()[0].find(forged), std::string::npos) << HeadlessReports()[0];
-    EXPECT_NE(HeadlessReports()[0].find("longer"), std::string::npos) << HeadlessReports()[0];
+    EXPECT_EQ(HeadlessReports()[0], "cannot load " + forged + ": longer than the game can hold");
     // The same track with its true length loads and plays.
     std::string honest = temp.file("honest.ogg");
-    ASSERT_TRUE(fixtures::writeBytes(honest, oggBytes(temp, 3 * 44100)));
+    ASSERT_TRUE(fixtures::writeBytes(honest, oggBytes(temp, 3 * c.rate, c.rate)));
     int track = LoadSoundFile(honest.c_str(), 3, -1);
     ASSERT_GE(track, 0);
     StartSound(track, SOUND_PLAY_BACKGROUND, 1);
     EXPECT_EQ(IsSoundPlaying(track), 1);
+    EXPECT_EQ(coreSoundSamplesHeld(), 3LL * 44100 * 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Claims, AHugeClaim,
+    ::testing::Values(
+        // About eight months of sound.
+        ClaimCase{"EightMonths", 44100, 1LL << 40},
+        // The largest a page can claim, at a high rate: counted in the
+        // mixer's frames it is beyond any 64-bit number.
+        ClaimCase{"TheLargestAtAHighRate", 96000, 0x7FFFFFFFFFFFFFFFLL}),
+    [](const ::testing::TestParamInfo<ClaimCase>& info) { return std::string(info.param.name); });
 
 // Where the setup header of an Ogg file starts, or 0.
 size_t setupHeaderAt(const std::vector<uint8_t>& bytes) {
