@@ -81,7 +81,8 @@ std::FILE* coreOpenRegularFile(const std::string& path, const char** problem);
 void coreReportLoadFailure(const std::string& path, const char* why);
 // Test control of saving (the headless platform's): every flush to the disk
 // fails while `fail` holds, and the paths of the files and folders flushed
-// are kept in order. coreResetFiles puts both back.
+// are kept in order from the first coreResetFiles on (the headless reset;
+// the real game keeps no record). coreResetFiles puts both back.
 void coreFailFlushes(bool fail);
 const std::vector<std::string>& coreFlushedPaths();
 void coreResetFiles();

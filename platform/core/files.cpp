@@ -68,14 +68,16 @@ void ReportSaveProblem(const char* path, const char* problem) {
 namespace {
 
 // Test control of flushing: every flush can be made to fail as a failing
-// disk's would, and the flushed paths are kept in order.
+// disk's would, and the flushed paths are kept in order. Only the headless
+// platform's reset turns the record on, so the real game keeps no list.
 bool flushesFail = false;
+bool flushesRecorded = false;
 std::vector<std::string> flushedPaths;
 
 // Flushes what was written through `fd` (the file or folder at `path`) to
 // the disk.
 int flushToDisk(int fd, const std::string& path) {
-    flushedPaths.push_back(path);
+    if (flushesRecorded) flushedPaths.push_back(path);
     if (flushesFail) {
         errno = EIO;
         return -1;
@@ -175,6 +177,7 @@ const std::vector<std::string>& coreFlushedPaths() { return flushedPaths; }
 
 void coreResetFiles() {
     flushesFail = false;
+    flushesRecorded = true;
     flushedPaths.clear();
 }
 

@@ -319,6 +319,8 @@ struct ClaimCase {
     long long granule;  // the length the last page claims
 };
 
+void PrintTo(const ClaimCase& c, std::ostream* os) { *os << c.name; }
+
 struct AHugeClaim : SoundFixture, ::testing::WithParamInterface<ClaimCase> {};
 
 TEST_P(AHugeClaim, IsAFailedLoadThatTakesNothing) {
