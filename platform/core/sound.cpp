@@ -141,32 +141,38 @@ void keep(MixConverter& converter, const int16_t* samples, size_t count) {
     converter.out->insert(converter.out->end(), samples, samples + std::min(count, room));
 }
 
-// Moves what the second stage has ready into the output.
-bool collectMixRate(MixConverter& converter) {
+// Hands everything `stream` has ready to `use(samples, bytes)`, a piece at
+// a time; false when the stream or `use` fails.
+template <typename Use>
+bool drainStream(SDL_AudioStream* stream, Use use) {
     int16_t got16[4096];
     for (;;) {
-        const int got = SDL_AudioStreamGet(converter.toMixRate, got16, sizeof got16);
+        const int got = SDL_AudioStreamGet(stream, got16, sizeof got16);
         if (got < 0) return false;
         if (got == 0) return true;
-        keep(converter, got16, static_cast<size_t>(got) / sizeof(int16_t));
+        if (!use(got16, got)) return false;
     }
+}
+
+// Moves what the second stage has ready into the output.
+bool collectMixRate(MixConverter& converter) {
+    return drainStream(converter.toMixRate, [&](const int16_t* samples, int bytes) {
+        keep(converter, samples, static_cast<size_t>(bytes) / sizeof(int16_t));
+        return true;
+    });
 }
 
 // Moves what the first stage has ready on, to the second stage or straight
 // into the output.
 bool passStereo(MixConverter& converter) {
-    int16_t got16[4096];
-    for (;;) {
-        const int got = SDL_AudioStreamGet(converter.toStereo, got16, sizeof got16);
-        if (got < 0) return false;
-        if (got == 0) return true;
-        converter.stereoFrames += static_cast<size_t>(got) / (MIX_CHANNELS * sizeof(int16_t));
+    return drainStream(converter.toStereo, [&](const int16_t* samples, int bytes) {
+        converter.stereoFrames += static_cast<size_t>(bytes) / (MIX_CHANNELS * sizeof(int16_t));
         if (converter.toMixRate == nullptr) {
-            keep(converter, got16, static_cast<size_t>(got) / sizeof(int16_t));
-        } else if (SDL_AudioStreamPut(converter.toMixRate, got16, got) != 0 || !collectMixRate(converter)) {
-            return false;
+            keep(converter, samples, static_cast<size_t>(bytes) / sizeof(int16_t));
+            return true;
         }
-    }
+        return SDL_AudioStreamPut(converter.toMixRate, samples, bytes) == 0 && collectMixRate(converter);
+    });
 }
 
 // Converts whole frames of the source; a frame cut short at the end is left.
@@ -272,10 +278,10 @@ OggVorbis_File* openOgg(std::FILE* stream, const char** why, long long* claimed)
     if (info == nullptr || info->channels <= 0 || info->channels > MAX_FILE_CHANNELS || info->rate < MIN_FILE_RATE ||
         info->rate > MAX_FILE_RATE)
         refused = "not a sound format the game can play";
-    else if (mixFramesOf(total, info->rate) > MAX_SOUND_FRAMES)
+    else if (const long long frames = mixFramesOf(total, info->rate); frames > MAX_SOUND_FRAMES)
         refused = TOO_LONG;
     else if (total > 0)
-        *claimed = mixFramesOf(total, info->rate) * MIX_CHANNELS;
+        *claimed = frames * MIX_CHANNELS;
     if (refused != nullptr) {
         ov_clear(file);
         delete file;
