@@ -226,11 +226,6 @@ DataFolderGuard lockGuardFileIn(const std::string& folder) {
     return DataFolderGuard::Held;
 }
 
-bool isFolder(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 }  // namespace
 
 DataFolderGuard coreGuardDataFolder() {
@@ -246,7 +241,8 @@ DataFolderGuard coreGuardDataFolder() {
     mkdir(data.c_str(), 0755);
     mkdir(dat.c_str(), 0755);
     for (const std::string& folder : {dat, data}) {
-        if (!isFolder(folder)) continue;
+        // Only a folder opens: a file, pipe or dangling link in its place is
+        // Unavailable, and the next folder is tried.
         const DataFolderGuard guard = lockGuardFileIn(folder);
         if (guard != DataFolderGuard::Unavailable) return guard;
     }
