@@ -48,6 +48,14 @@ TEST_F(HeadlessFixture, AFailedStartLeavesPresentFailingAndAReason) {
 
 using fixtures::lockAsAnotherCopy;
 
+// A fresh headless kit that will take the single-copy guard when started,
+// with the game folder at `base`.
+void resetGuardedIn(const std::string& base) {
+    HeadlessReset();
+    HeadlessSetBaseFolder(base);
+    HeadlessGuardDataFolder(true);
+}
+
 TEST_F(HeadlessFixture, TheGuardOnTheDataFolderRefusesASecondCopyWhateverThePath) {
     fixtures::TempFolder temp;
     const std::filesystem::path game = temp.path / "game";
@@ -94,9 +102,7 @@ TEST_F(HeadlessFixture, WhatLiesInPlaceOfTheDatFolderNeverStopsTheGame) {
         } else {
             std::filesystem::create_symlink(temp.path / "nowhere", dat);
         }
-        HeadlessReset();
-        HeadlessSetBaseFolder(temp.path.string());
-        HeadlessGuardDataFolder(true);
+        resetGuardedIn(temp.path.string());
         ASSERT_EQ(InitializeKit(), 0);
         EXPECT_EQ(HoldsSingleCopyGuard(), 1);
         EXPECT_EQ(lockAsAnotherCopy(temp.path / "Data"), -1);
@@ -123,9 +129,7 @@ TEST_F(HeadlessFixture, WhatLiesInPlaceOfTheLockFileIsNeverUsedNorFollowed) {
         } else {
             std::filesystem::create_directory(lockFile);
         }
-        HeadlessReset();
-        HeadlessSetBaseFolder(temp.path.string());
-        HeadlessGuardDataFolder(true);
+        resetGuardedIn(temp.path.string());
         ASSERT_EQ(InitializeKit(), 0);
         EXPECT_EQ(HoldsSingleCopyGuard(), 1);
         EXPECT_EQ(lockAsAnotherCopy(temp.path / "Data"), -1);
@@ -215,9 +219,7 @@ bool reaches(const passwd* user, const std::filesystem::path& folder) {
 // A copy of the game started by the user a child has become, with the game
 // folder at `base`: "started" or "refused".
 std::string startCopy(const std::string& base) {
-    HeadlessReset();
-    HeadlessSetBaseFolder(base);
-    HeadlessGuardDataFolder(true);
+    resetGuardedIn(base);
     return InitializeKit() == 0 ? "started" : "refused";
 }
 
@@ -245,9 +247,7 @@ TEST_F(HeadlessFixture, NoOtherUserCanKeepTheGameFromStarting) {
                                                     ~std::filesystem::perms::group_write);
         if (!reaches(nobody, temp.path)) GTEST_SKIP() << "nobody cannot reach " << temp.path;
         const std::filesystem::path data = temp.path / "Data";
-        HeadlessReset();
-        HeadlessSetBaseFolder(temp.path.string());
-        HeadlessGuardDataFolder(true);
+        resetGuardedIn(temp.path.string());
         if (c.datForAll) {
             std::filesystem::create_directories(data / "Dat");
             std::filesystem::permissions(data / "Dat", std::filesystem::perms::all);
@@ -262,9 +262,7 @@ TEST_F(HeadlessFixture, NoOtherUserCanKeepTheGameFromStarting) {
         ASSERT_TRUE(other.start(nobody->pw_uid, nobody->pw_gid, [&] { return takeEveryLock(data, c.datForAll); }));
         EXPECT_EQ(other.said, c.held);
 
-        HeadlessReset();
-        HeadlessSetBaseFolder(temp.path.string());
-        HeadlessGuardDataFolder(true);
+        resetGuardedIn(temp.path.string());
         ASSERT_EQ(InitializeKit(), 0) << KitStartupError();
         EXPECT_EQ(HoldsSingleCopyGuard(), 1);
         // A second copy of the player's is still refused.
@@ -291,9 +289,7 @@ TEST_F(HeadlessFixture, RootAndThePlayerLockTheSameFileInThePlayersFolder) {
         for (const std::filesystem::path& folder : {game, game / "Data", game / "Data" / "Dat"})
             ASSERT_EQ(chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
         const std::string base = game.string();
-        HeadlessReset();
-        HeadlessSetBaseFolder(base);
-        HeadlessGuardDataFolder(true);
+        resetGuardedIn(base);
         AsUser player;
         if (playerFirst) {
             ASSERT_TRUE(player.start(nobody->pw_uid, nobody->pw_gid, [&] { return startCopy(base); }));
