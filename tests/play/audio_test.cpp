@@ -250,6 +250,7 @@ TEST_P(AdvanceStageFrom, GoesToTheNextBossStageEndingOrGameEnd) {
     p.stageFrame = c.stage == 15 ? 912 * c.rushIndex : 9120;
     p.stageCleared = 1;
     p.clearWaitFrames = 271;
+    p.clearMusicStarted = 1;
     p.bossFight = 1;
     p.bossDefeated = 1;
     p.destroyedCount = 77;
@@ -282,6 +283,7 @@ TEST_P(AdvanceStageFrom, GoesToTheNextBossStageEndingOrGameEnd) {
     const bool ending = c.wantScene == SCENE_ENDING;
     EXPECT_EQ(p.stageCleared, ending ? 1 : 0);
     EXPECT_EQ(p.clearWaitFrames, ending ? 271 : 0);
+    EXPECT_EQ(p.clearMusicStarted, ending ? 1 : 0);
     EXPECT_EQ(p.bossDefeated, ending ? 1 : 0);
     // The boss is reset for a next boss or stage, and only then.
     const bool bossReset = c.wantLoad == 1 || c.wantRushIndex != c.rushIndex;
