@@ -4,6 +4,7 @@
 #include "support/ogg_file.h"
 
 #include <cstring>
+#include <string>
 
 namespace spine {
 namespace {
@@ -151,29 +152,32 @@ TEST_F(StageAudio, StageClearPauseCountsFramesOfItsMusic) {
     EXPECT_EQ(play().loadStageRequest, 1);
 }
 
-TEST_F(StageAudio, AStageClearTrackOfAnyLengthEndsTheStageOnTime) {
-    // Frames presented as the main loop presents them, so the track plays
-    // out and is started again as often as it ends. Whatever its length, the
-    // music starts in frame n and the stage advances in frame n + 271, as
-    // with the game's own track of 5.3 seconds.
-    const int lengths[] = {100, 735, 1000, 90 * 735, 233730};
-    for (int length : lengths) {
-        SCOPED_TRACE(::testing::Message() << length << " samples");
-        SetUp();
-        const std::string track = emptyTrack.file("clear.wav");
-        ASSERT_TRUE(fixtures::writeConstantWav(track, length, 1000));
-        game->soundTable.handles[16] = LoadSoundFile(track.c_str(), 3, -1);
-        ASSERT_GE(game->soundTable.handles[16], 0);
-        beatStageThreeBoss();
-        int advancedIn = 0;  // frame n is frame 0
-        for (int n = 0; n <= 400 && advancedIn == 0; ++n) {
-            frame();
-            PresentFrame();
-            if (play().stage == 4) advancedIn = n;
-        }
-        EXPECT_EQ(advancedIn, 271);
+// Frames presented as the main loop presents them, so the track plays out
+// and is started again as often as it ends. Whatever its length, the music
+// starts in frame n and the stage advances in frame n + 271, as with the
+// game's own track of 5.3 seconds.
+class ClearTrackLength : public StageAudio, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClearTrackLength, AStageClearTrackOfAnyLengthEndsTheStageOnTime) {
+    const int length = GetParam();
+    const std::string track = emptyTrack.file("clear.wav");
+    ASSERT_TRUE(fixtures::writeConstantWav(track, length, 1000));
+    game->soundTable.handles[16] = LoadSoundFile(track.c_str(), 3, -1);
+    ASSERT_GE(game->soundTable.handles[16], 0);
+    beatStageThreeBoss();
+    int advancedIn = 0;  // frame n is frame 0
+    for (int n = 0; n <= 400 && advancedIn == 0; ++n) {
+        frame();
+        PresentFrame();
+        if (play().stage == 4) advancedIn = n;
     }
+    EXPECT_EQ(advancedIn, 271);
 }
+
+INSTANTIATE_TEST_SUITE_P(Samples, ClearTrackLength, ::testing::Values(100, 735, 1000, 90 * 735, 233730),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "Samples";
+                         });
 
 TEST_F(StageAudio, StageClearPauseEndsWithoutItsTrack) {
     // A stage-clear track that could not be loaded still lets the stage end.

@@ -474,16 +474,16 @@ TEST_F(BossChains, AnchorsOnOnePointStackTheLinks) {
     EXPECT_EQ(part(1).chainAngle, 0.0f);
 }
 
-TEST_F(BossChains, NoChainOnceEitherEndIsDestroyed) {
+TEST_F(BossChains, NoChainOnceTheSatelliteIsDestroyed) {
     // The satellite falls: its flags go with it.
     part(1).targets[0].destroyed = 1;
     draw();
     EXPECT_EQ(part(1).chainA, 0);
     EXPECT_TRUE(imagesAt(loggedDraw(), GRAPHIC_CHAIN_LINK).empty());
+}
 
+TEST_F(BossChains, NoChainOnceTheCentreIsDestroyed) {
     // The centre falls: a live satellite draws no chain either.
-    resetBossState(&boss());
-    SetUp();
     for (BossTarget& t : part(0).targets) t.destroyed = 1;
     draw();
     EXPECT_EQ(part(1).chainA, 1);
