@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "play/clock.h"
+
 namespace spine {
 namespace {
 
@@ -20,7 +22,7 @@ protected:
     // Stage 3's boss just beaten: the stage-clear pause begins this frame.
     void beatStageThreeBoss() {
         play().stage = 3;
-        play().stageFrame = 9120;
+        play().stageFrame = STAGE_SCROLL_FRAMES;
         play().bossDefeated = 1;
         play().stageCleared = 1;
     }
@@ -251,7 +253,7 @@ TEST_P(AdvanceStageFrom, GoesToTheNextBossStageEndingOrGameEnd) {
     PlayState& p = play();
     p.stage = c.stage;
     p.bossRushIndex = c.rushIndex;
-    p.stageFrame = c.stage == 15 ? 912 * c.rushIndex : 9120;
+    p.stageFrame = c.stage == 15 ? BOSS_RUSH_INTERVAL * c.rushIndex : STAGE_SCROLL_FRAMES;
     p.stageCleared = 1;
     p.clearWaitFrames = 271;
     p.clearMusicStarted = 1;
@@ -314,7 +316,7 @@ TEST_F(AdvanceStage, NextStageCarriesThePlayFieldOver) {
     shipAt(250, 300);
     PlayState& p = play();
     p.stage = 6;
-    p.stageFrame = 9120;
+    p.stageFrame = STAGE_SCROLL_FRAMES;
     p.bossDefeated = 1;
     p.stageCleared = 1;
     p.clearWaitFrames = 270;

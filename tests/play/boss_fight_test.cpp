@@ -9,6 +9,7 @@
 
 #include "spine_fixture.h"
 #include "play/bosses.h"
+#include "play/clock.h"
 #include "common/resource_indices.h"
 
 namespace spine {
@@ -512,7 +513,7 @@ TEST_F(BossFight, PartsDrawInSlotOrderEachWithItsChainsAndWrecksThenTheBlasts) {
 TEST_F(BossFight, ThePlayFrameDrawsTheBossOverTheMapAndUnderTheShip) {
     play().stage = 1;
     play().loadStageRequest = 1;
-    play().stageFrame = 9120;
+    play().stageFrame = STAGE_SCROLL_FRAMES;
     play().bossFight = 1;
     shipAt(320.0f, 400.0f);
     frames(60);  // the boss comes into view

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "common/resource_indices.h"
+#include "play/clock.h"
 
 namespace spine {
 namespace {
@@ -540,7 +541,7 @@ TEST_F(GroupsTest, AWaveThatIsOverRestsFiftyFramesBeforeTheNext) {
 
 TEST_F(GroupsTest, TheBossPhaseHoldsNewWavesWhileMembersInFlightFlyOn) {
     play().stage = 5;
-    play().stageFrame = 9000;
+    play().stageFrame = BOSS_PHASE_FRAME;
     play().bossPhase = 1;
     waveDue(0);
     EnemyGroupMember& flyer = memberAt(1, 0, 300, 100);
