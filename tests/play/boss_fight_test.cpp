@@ -46,16 +46,6 @@ public:
         return p;
     }
 
-    PlayerShot& shotAt(int slot, float x, float y) {
-        PlayerShot& shot = game->playerShots.shots[slot];
-        shot.active = 1;
-        shot.direction = SHOT_UP;
-        shot.radius = 4;
-        shot.x = x;
-        shot.y = y;
-        return shot;
-    }
-
     std::vector<KitCall> logged(void (*step)(BossFight*)) {
         HeadlessEnableLog(true);
         HeadlessClearLog();

@@ -102,12 +102,7 @@ TEST_F(FrameOrder, AMemberShotDownInAFrameNoLongerTouchesTheShipInIt) {
     EnemyGroupMember& member = memberAt(0, 0, 300, 280);
     // A shot just fired from the ship's centre: clear of the member until
     // its step of this frame takes it 16 up, 4 below the member.
-    PlayerShot& shot = game->playerShots.shots[0];
-    shot.active = 1;
-    shot.direction = SHOT_UP;
-    shot.radius = 4;
-    shot.x = 300.0f;
-    shot.y = 300.0f;
+    const PlayerShot& shot = shotAt(0, 300.0f, 300.0f);
     frame();
     EXPECT_EQ(member.gone, 1);
     EXPECT_EQ(member.explosionActive, 1);
@@ -132,12 +127,7 @@ TEST_F(FrameOrder, AShotReachingAMemberAndAWeakPointTakesTheMember) {
     ASSERT_EQ(weakPoint.y, 102.0f);
     EnemyGroupMember& member = memberAt(0, 0, 320, 102);
     // The shot moves from 23 below both, out of reach, to 7 below both.
-    PlayerShot& shot = game->playerShots.shots[0];
-    shot.active = 1;
-    shot.direction = SHOT_UP;
-    shot.radius = 4;
-    shot.x = 320.0f;
-    shot.y = 125.0f;
+    const PlayerShot& shot = shotAt(0, 320.0f, 125.0f);
     frame();
     EXPECT_EQ(member.gone, 1);
     EXPECT_EQ(shot.active, 0);
@@ -203,12 +193,7 @@ TEST_F(FrameOrder, AnItemStandsStillInTheFrameItsCarrierFalls) {
     GroundTarget& carrier = onlyGroundTarget(290, 10, 48);
     const int x = carrier.x;
     const int y = carrier.y + 1;  // scrolled once before the shot reaches it
-    PlayerShot& shot = game->playerShots.shots[0];
-    shot.active = 1;
-    shot.direction = SHOT_UP;
-    shot.radius = 4;
-    shot.x = static_cast<float>(x);
-    shot.y = static_cast<float>(y + 16);
+    shotAt(0, static_cast<float>(x), static_cast<float>(y + 16));
     HeadlessQueueRandom(1);  // up-right
     const std::vector<KitCall> log = loggedFrame();
     const PowerUpItem& item = game->powerUpItems.items[0];

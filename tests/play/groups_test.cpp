@@ -46,15 +46,7 @@ protected:
     }
 
     // A shot in flight that the next frame's move brings to (x, y).
-    PlayerShot& shotReaching(int slot, float x, float y) {
-        PlayerShot& shot = game->playerShots.shots[slot];
-        shot.active = 1;
-        shot.direction = SHOT_UP;
-        shot.x = x;
-        shot.y = y + 16.0f;
-        shot.radius = 4;
-        return shot;
-    }
+    PlayerShot& shotReaching(int slot, float x, float y) { return shotAt(slot, x, y + 16.0f); }
 };
 
 struct FirstWaveCase {
