@@ -50,24 +50,61 @@ struct TileClass {
     int counts;        // 1: a destruction adds one to the destroyed count
 };
 
+// A panel turned by its first hit in play stands with this many hit points
+// left. A turned panel found in a grid at the stage load takes its row's hp
+// instead; the stage grids hold none, so only a grid made by hand shows it.
+constexpr int TURNED_PANEL_HP = 20;
+
 // A pair counts once, whichever cell takes the last hit; a building's other
 // cells are destroyed with it (wrecks 73, 74, 75 after its 72); a turned
-// panel pays the panel bonus instead of a score.
+// panel pays the panel bonus instead of a score. Rows in TileClassId order.
 constexpr TileClass TILE_CLASSES[TILE_CLASS_COUNT] = {
-    // first, last, stride, run, target, hp, score, radius, offset, gauge, in burst, wreck, counts
-    {0, 4, 1, 1, 1, 1, 100, 16, TILE_CELL_POINT, 1, 0, TILE_WRECK, 1},
-    {5, 9, 1, 1, 1, 2, 200, 16, TILE_CELL_POINT, 1, 0, TILE_WRECK, 1},
-    {10, 18, 2, 1, 1, 3, 300, 16, TILE_CELL_POINT, 1, 0, TILE_WRECK_PAIR_LEFT, 1},
-    {11, 19, 2, 1, 1, 3, 300, 16, TILE_CELL_POINT, 1, 0, TILE_WRECK_PAIR_RIGHT, 1},
-    {20, 24, 1, 1, 1, 5, 500, 16, TILE_CELL_POINT, 2, 0, TILE_WRECK, 1},
-    {25, 41, 4, 1, 1, 10, 1000, 32, TILE_BLOCK_CENTRE, 3, 0, TILE_WRECK_BUILDING_TOP_LEFT, 1},
-    {26, 44, 4, 3, 1, 0, 0, 0, TILE_CELL_POINT, 0, 0, TILE_NO_WRECK, 0},
-    {45, 50, 1, 1, 1, 1, 100, 16, TILE_CELL_POINT, 1, 0, TILE_WRECK, 1},
-    {TILE_TURNED_PANEL, TILE_TURNED_PANEL, 1, 1, 1, 10, 0, 16, TILE_CELL_POINT, 1, 0, TILE_WRECK, 0},
-    {TILE_PANEL_FIRST, 61, 1, 1, 1, 1, 0, 16, TILE_CELL_POINT, 0, 0, TILE_TURNED_PANEL, 0},
-    {TILE_HEAVY_TARGET, TILE_HEAVY_TARGET, 1, 1, 1, 30, 3000, 16, TILE_CELL_POINT, 30, 1, TILE_HEAVY_WRECK, 1},
-    {TILE_HEAVY_WRECK, TILE_HEAVY_WRECK, 1, 1, 0, 0, 0, 0, TILE_CELL_POINT, 0, 0, TILE_NO_WRECK, 0},
-    {TILE_TERRAIN_FIRST, TILE_CODES - 1, 1, 1, 0, 0, 0, 0, TILE_CELL_POINT, 0, 0, TILE_NO_WRECK, 0},
+    // TILE_CLASS_LIGHT
+    {.first = 0, .last = 4, .stride = 1, .run = 1, .target = 1, .hp = 1, .score = 100, .radius = 16,
+     .offset = TILE_CELL_POINT, .gauge = 1, .gaugeInBurst = 0, .wreck = TILE_WRECK, .counts = 1},
+    // TILE_CLASS_STURDY
+    {.first = 5, .last = 9, .stride = 1, .run = 1, .target = 1, .hp = 2, .score = 200, .radius = 16,
+     .offset = TILE_CELL_POINT, .gauge = 1, .gaugeInBurst = 0, .wreck = TILE_WRECK, .counts = 1},
+    // TILE_CLASS_PAIR_LEFT
+    {.first = 10, .last = 18, .stride = 2, .run = 1, .target = 1, .hp = 3, .score = 300, .radius = 16,
+     .offset = TILE_CELL_POINT, .gauge = 1, .gaugeInBurst = 0, .wreck = TILE_WRECK_PAIR_LEFT, .counts = 1},
+    // TILE_CLASS_PAIR_RIGHT
+    {.first = 11, .last = 19, .stride = 2, .run = 1, .target = 1, .hp = 3, .score = 300, .radius = 16,
+     .offset = TILE_CELL_POINT, .gauge = 1, .gaugeInBurst = 0, .wreck = TILE_WRECK_PAIR_RIGHT, .counts = 1},
+    // TILE_CLASS_ARMOURED
+    {.first = 20, .last = 24, .stride = 1, .run = 1, .target = 1, .hp = 5, .score = 500, .radius = 16,
+     .offset = TILE_CELL_POINT, .gauge = 2, .gaugeInBurst = 0, .wreck = TILE_WRECK, .counts = 1},
+    // TILE_CLASS_BUILDING
+    {.first = 25, .last = 41, .stride = 4, .run = 1, .target = 1, .hp = 10, .score = 1000, .radius = 32,
+     .offset = TILE_BLOCK_CENTRE, .gauge = 3, .gaugeInBurst = 0, .wreck = TILE_WRECK_BUILDING_TOP_LEFT,
+     .counts = 1},
+    // TILE_CLASS_BUILDING_CELL
+    {.first = 26, .last = 44, .stride = 4, .run = 3, .target = 1, .hp = 0, .score = 0, .radius = 0,
+     .offset = TILE_CELL_POINT, .gauge = 0, .gaugeInBurst = 0, .wreck = TILE_NO_WRECK, .counts = 0},
+    // TILE_CLASS_ITEM_CARRIER
+    {.first = 45, .last = 50, .stride = 1, .run = 1, .target = 1, .hp = 1, .score = 100, .radius = 16,
+     .offset = TILE_CELL_POINT, .gauge = 1, .gaugeInBurst = 0, .wreck = TILE_WRECK, .counts = 1},
+    // TILE_CLASS_TURNED_PANEL: hp for one found at the stage load; one
+    // turned in play takes TURNED_PANEL_HP above.
+    {.first = TILE_TURNED_PANEL, .last = TILE_TURNED_PANEL, .stride = 1, .run = 1, .target = 1, .hp = 10,
+     .score = 0, .radius = 16, .offset = TILE_CELL_POINT, .gauge = 1, .gaugeInBurst = 0, .wreck = TILE_WRECK,
+     .counts = 0},
+    // TILE_CLASS_PANEL
+    {.first = TILE_PANEL_FIRST, .last = 61, .stride = 1, .run = 1, .target = 1, .hp = 1, .score = 0,
+     .radius = 16, .offset = TILE_CELL_POINT, .gauge = 0, .gaugeInBurst = 0, .wreck = TILE_TURNED_PANEL,
+     .counts = 0},
+    // TILE_CLASS_HEAVY
+    {.first = TILE_HEAVY_TARGET, .last = TILE_HEAVY_TARGET, .stride = 1, .run = 1, .target = 1, .hp = 30,
+     .score = 3000, .radius = 16, .offset = TILE_CELL_POINT, .gauge = 30, .gaugeInBurst = 1,
+     .wreck = TILE_HEAVY_WRECK, .counts = 1},
+    // TILE_CLASS_HEAVY_WRECK
+    {.first = TILE_HEAVY_WRECK, .last = TILE_HEAVY_WRECK, .stride = 1, .run = 1, .target = 0, .hp = 0,
+     .score = 0, .radius = 0, .offset = TILE_CELL_POINT, .gauge = 0, .gaugeInBurst = 0,
+     .wreck = TILE_NO_WRECK, .counts = 0},
+    // TILE_CLASS_TERRAIN
+    {.first = TILE_TERRAIN_FIRST, .last = TILE_CODES - 1, .stride = 1, .run = 1, .target = 0, .hp = 0,
+     .score = 0, .radius = 0, .offset = TILE_CELL_POINT, .gauge = 0, .gaugeInBurst = 0,
+     .wreck = TILE_NO_WRECK, .counts = 0},
 };
 
 constexpr bool tileClassHolds(const TileClass& tileClass, int code) {

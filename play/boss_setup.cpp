@@ -2,6 +2,8 @@
 // table, and the bosses of every stage and of the rush.
 #include "play/bosses.h"
 
+#include <iterator>
+
 #include "play/boss_kinds.h"
 #include "play/boss_parts.h"
 #include "play/play_state.h"
@@ -12,7 +14,7 @@ namespace {
 constexpr bool kindTableIsConsistent() {
     for (int kind = 1; kind <= BOSS_PART_KINDS; ++kind) {
         const BossKindShape& shape = BOSS_KIND_SHAPES[kind];
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < std::ssize(shape.targets); ++i) {
             if ((shape.targets[i].r != 0) != (i < shape.targetCount)) return false;
         }
         for (int i = 0; i < BOSS_KIND_MOST_BODY_CIRCLES; ++i) {

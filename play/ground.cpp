@@ -20,7 +20,6 @@ constexpr int FIRST_SCREEN_ROW = 285;
 
 constexpr int MAP_CHIP_CELLS = 256;
 
-constexpr int TURNED_PANEL_HP = 20;
 constexpr int PANEL_BONUS_TOP = 16000;
 constexpr int PANEL_POPUP_FRAMES = 200;
 constexpr int DESTROY_ALL_POPUP_FRAMES = 300;

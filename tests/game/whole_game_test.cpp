@@ -16,6 +16,7 @@
 #include "platform/kit.h"
 #include "shell/game_context.h"
 #include "common/input.h"
+#include "play/clock.h"
 #include "fixtures/files.h"
 
 namespace {
@@ -89,7 +90,7 @@ protected:
         PlayState& p = play();
         if (p.bossFight != 0 || p.stageCleared != 0 || p.stageFrame < 1) return;
         const bool rush = p.stage == 15;
-        const int stop = rush ? 912 * p.bossRushIndex : 9120;
+        const int stop = rush ? BOSS_RUSH_INTERVAL * p.bossRushIndex : STAGE_SCROLL_FRAMES;
         const int from = stop - (rush ? 30 : 200);
         if (p.stageFrame < from) p.stageFrame = from;
     }
@@ -161,9 +162,9 @@ TEST_P(WholeGame, FromTheTitleThroughEveryBossToTheEndingAndTheHighScores) {
             bossesSeen.push_back(seen);
             // Set up where the map stops: at the end, or at a stop of the rush.
             if (play().stage == 15) {
-                EXPECT_EQ(play().stageFrame, 912 * play().bossRushIndex);
+                EXPECT_EQ(play().stageFrame, BOSS_RUSH_INTERVAL * play().bossRushIndex);
             } else {
-                EXPECT_EQ(play().stageFrame, 9120);
+                EXPECT_EQ(play().stageFrame, STAGE_SCROLL_FRAMES);
             }
         }
         wasPresent = present;

@@ -4,6 +4,8 @@
 #include <set>
 #include <tuple>
 
+#include "play/clock.h"
+
 namespace {
 
 using Placement = std::tuple<int, int, int>;  // x, y, handle
@@ -26,7 +28,7 @@ TEST_F(GroundTest, MapDrawsEveryOnScreenCellOnceFromItsSheet) {
         int stage, stageFrame, sheet;
     };
     for (const FrameCase& c : {FrameCase{1, 0, 35}, FrameCase{7, 16, 35}, FrameCase{15, 4000, 35},
-                               FrameCase{16, 9120, 291}, FrameCase{16, 31, 291},
+                               FrameCase{16, STAGE_SCROLL_FRAMES, 291}, FrameCase{16, 31, 291},
                                FrameCase{2, 1, 35}}) {
         SCOPED_TRACE(c.stageFrame);
         play->stage = c.stage;
@@ -70,9 +72,12 @@ TEST_F(GroundTest, MapCornersAtTheStartAndTheEndOfTheScroll) {
         int stage, stageFrame, x, y, handleIndex;
     };
     const CornerCase cases[] = {
-        {1, 0, 0, 448, 35 + 7},        {1, 0, 608, 0, 35 + 200},
-        {1, 9120, 0, 0, 35 + 64},      {3, 9120, 608, 448, 290},
-        {16, 9120, 608, 448, 546},     {16, 0, 0, 448, 291 + 7},
+        {1, 0, 0, 448, 35 + 7},
+        {1, 0, 608, 0, 35 + 200},
+        {1, STAGE_SCROLL_FRAMES, 0, 0, 35 + 64},
+        {3, STAGE_SCROLL_FRAMES, 608, 448, 290},
+        {16, STAGE_SCROLL_FRAMES, 608, 448, 546},
+        {16, 0, 0, 448, 291 + 7},
     };
     for (const CornerCase& c : cases) {
         play->stage = c.stage;
@@ -169,7 +174,7 @@ TEST_F(GroundTest, StarsSpawnOnlyOnEvenStageFrames) {
     spawnStar(play, map);
     EXPECT_EQ(map->stars[0].active, 0);
     EXPECT_TRUE(callsOf(KitOp::RandomUpTo).empty());
-    play->stageFrame = 9120;
+    play->stageFrame = STAGE_SCROLL_FRAMES;
     spawnStar(play, map);
     spawnStar(play, map);
     EXPECT_EQ(map->stars[0].active, 1);

@@ -4,6 +4,9 @@
 #include "support/ogg_file.h"
 
 #include <cstring>
+#include <string>
+
+#include "play/clock.h"
 
 namespace spine {
 namespace {
@@ -19,7 +22,7 @@ protected:
     // Stage 3's boss just beaten: the stage-clear pause begins this frame.
     void beatStageThreeBoss() {
         play().stage = 3;
-        play().stageFrame = 9120;
+        play().stageFrame = STAGE_SCROLL_FRAMES;
         play().bossDefeated = 1;
         play().stageCleared = 1;
     }
@@ -151,29 +154,32 @@ TEST_F(StageAudio, StageClearPauseCountsFramesOfItsMusic) {
     EXPECT_EQ(play().loadStageRequest, 1);
 }
 
-TEST_F(StageAudio, AStageClearTrackOfAnyLengthEndsTheStageOnTime) {
-    // Frames presented as the main loop presents them, so the track plays
-    // out and is started again as often as it ends. Whatever its length, the
-    // music starts in frame n and the stage advances in frame n + 271, as
-    // with the game's own track of 5.3 seconds.
-    const int lengths[] = {100, 735, 1000, 90 * 735, 233730};
-    for (int length : lengths) {
-        SCOPED_TRACE(::testing::Message() << length << " samples");
-        SetUp();
-        const std::string track = emptyTrack.file("clear.wav");
-        ASSERT_TRUE(fixtures::writeConstantWav(track, length, 1000));
-        game->soundTable.handles[16] = LoadSoundFile(track.c_str(), 3, -1);
-        ASSERT_GE(game->soundTable.handles[16], 0);
-        beatStageThreeBoss();
-        int advancedIn = 0;  // frame n is frame 0
-        for (int n = 0; n <= 400 && advancedIn == 0; ++n) {
-            frame();
-            PresentFrame();
-            if (play().stage == 4) advancedIn = n;
-        }
-        EXPECT_EQ(advancedIn, 271);
+// Frames presented as the main loop presents them, so the track plays out
+// and is started again as often as it ends. Whatever its length, the music
+// starts in frame n and the stage advances in frame n + 271, as with the
+// game's own track of 5.3 seconds.
+class ClearTrackLength : public StageAudio, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClearTrackLength, AStageClearTrackOfAnyLengthEndsTheStageOnTime) {
+    const int length = GetParam();
+    const std::string track = emptyTrack.file("clear.wav");
+    ASSERT_TRUE(fixtures::writeConstantWav(track, length, 1000));
+    game->soundTable.handles[16] = LoadSoundFile(track.c_str(), 3, -1);
+    ASSERT_GE(game->soundTable.handles[16], 0);
+    beatStageThreeBoss();
+    int advancedIn = 0;  // frame n is frame 0
+    for (int n = 0; n <= 400 && advancedIn == 0; ++n) {
+        frame();
+        PresentFrame();
+        if (play().stage == 4) advancedIn = n;
     }
+    EXPECT_EQ(advancedIn, 271);
 }
+
+INSTANTIATE_TEST_SUITE_P(Samples, ClearTrackLength, ::testing::Values(100, 735, 1000, 90 * 735, 233730),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "Samples";
+                         });
 
 TEST_F(StageAudio, StageClearPauseEndsWithoutItsTrack) {
     // A stage-clear track that could not be loaded still lets the stage end.
@@ -247,9 +253,10 @@ TEST_P(AdvanceStageFrom, GoesToTheNextBossStageEndingOrGameEnd) {
     PlayState& p = play();
     p.stage = c.stage;
     p.bossRushIndex = c.rushIndex;
-    p.stageFrame = c.stage == 15 ? 912 * c.rushIndex : 9120;
+    p.stageFrame = c.stage == 15 ? BOSS_RUSH_INTERVAL * c.rushIndex : STAGE_SCROLL_FRAMES;
     p.stageCleared = 1;
     p.clearWaitFrames = 271;
+    p.clearMusicStarted = 1;
     p.bossFight = 1;
     p.bossDefeated = 1;
     p.destroyedCount = 77;
@@ -282,6 +289,7 @@ TEST_P(AdvanceStageFrom, GoesToTheNextBossStageEndingOrGameEnd) {
     const bool ending = c.wantScene == SCENE_ENDING;
     EXPECT_EQ(p.stageCleared, ending ? 1 : 0);
     EXPECT_EQ(p.clearWaitFrames, ending ? 271 : 0);
+    EXPECT_EQ(p.clearMusicStarted, ending ? 1 : 0);
     EXPECT_EQ(p.bossDefeated, ending ? 1 : 0);
     // The boss is reset for a next boss or stage, and only then.
     const bool bossReset = c.wantLoad == 1 || c.wantRushIndex != c.rushIndex;
@@ -308,7 +316,7 @@ TEST_F(AdvanceStage, NextStageCarriesThePlayFieldOver) {
     shipAt(250, 300);
     PlayState& p = play();
     p.stage = 6;
-    p.stageFrame = 9120;
+    p.stageFrame = STAGE_SCROLL_FRAMES;
     p.bossDefeated = 1;
     p.stageCleared = 1;
     p.clearWaitFrames = 270;

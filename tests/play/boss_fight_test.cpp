@@ -9,6 +9,7 @@
 
 #include "spine_fixture.h"
 #include "play/bosses.h"
+#include "play/clock.h"
 #include "common/resource_indices.h"
 
 namespace spine {
@@ -43,16 +44,6 @@ public:
             }
         }
         return p;
-    }
-
-    PlayerShot& shotAt(int slot, float x, float y) {
-        PlayerShot& shot = game->playerShots.shots[slot];
-        shot.active = 1;
-        shot.direction = SHOT_UP;
-        shot.radius = 4;
-        shot.x = x;
-        shot.y = y;
-        return shot;
     }
 
     std::vector<KitCall> logged(void (*step)(BossFight*)) {
@@ -474,16 +465,16 @@ TEST_F(BossChains, AnchorsOnOnePointStackTheLinks) {
     EXPECT_EQ(part(1).chainAngle, 0.0f);
 }
 
-TEST_F(BossChains, NoChainOnceEitherEndIsDestroyed) {
+TEST_F(BossChains, NoChainOnceTheSatelliteIsDestroyed) {
     // The satellite falls: its flags go with it.
     part(1).targets[0].destroyed = 1;
     draw();
     EXPECT_EQ(part(1).chainA, 0);
     EXPECT_TRUE(imagesAt(loggedDraw(), GRAPHIC_CHAIN_LINK).empty());
+}
 
+TEST_F(BossChains, NoChainOnceTheCentreIsDestroyed) {
     // The centre falls: a live satellite draws no chain either.
-    resetBossState(&boss());
-    SetUp();
     for (BossTarget& t : part(0).targets) t.destroyed = 1;
     draw();
     EXPECT_EQ(part(1).chainA, 1);
@@ -512,7 +503,7 @@ TEST_F(BossFight, PartsDrawInSlotOrderEachWithItsChainsAndWrecksThenTheBlasts) {
 TEST_F(BossFight, ThePlayFrameDrawsTheBossOverTheMapAndUnderTheShip) {
     play().stage = 1;
     play().loadStageRequest = 1;
-    play().stageFrame = 9120;
+    play().stageFrame = STAGE_SCROLL_FRAMES;
     play().bossFight = 1;
     shipAt(320.0f, 400.0f);
     frames(60);  // the boss comes into view

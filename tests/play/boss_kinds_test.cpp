@@ -1,6 +1,11 @@
 // Each of the seventeen boss part kinds as set up around a spawn point: its
 // box, chain anchors, muzzles and weak points, and the body circles that
-// hurt the ship, all written out here from the kinds' own description.
+// hurt the ship. KIND_ROWS below is a second copy of the game's kind table
+// (play/boss_kinds.h), typed in by hand from the written description of each
+// kind and not copied from the game's table, and laid out differently: body
+// circles split by size, weak points and muzzles as lists. Each row is held
+// against what setUpBossPart and hitBossBodies make of the game's table, so a
+// slip in either copy shows as a difference.
 #include <gtest/gtest.h>
 
 #include <ostream>

@@ -73,31 +73,39 @@ protected:
     }
 };
 
-TEST_F(EnemyFire, GroupsFireEverySixtyOneFramesOnNormalAndTwentyOneOnHardNeverOnEasy) {
-    struct Case {
-        int difficulty;
-        std::vector<int> wantFiringFrames;
-    };
-    const Case cases[] = {{1, {}}, {2, {62, 123, 184}}, {3, {22, 43, 64, 85, 106, 127, 148, 169, 190}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.difficulty);
-        SetUp();
-        difficulty(c.difficulty);
-        shipAt(600, 300);
-        std::vector<int> firing;
-        for (int f = 1; f <= 200; ++f) {
-            EnemyGroupMember& member = memberAt(0, 3, 100, 100);
-            member.age = 50;  // hover in place all along
-            const int before = activeBullets(game->enemyBullets);
-            frame();
-            if (activeBullets(game->enemyBullets) > before) {
-                firing.push_back(f);
-                EXPECT_EQ(game->enemyGroups.groupFireTimer, 1);
-            }
+struct RhythmCase {
+    int difficulty;
+    std::vector<int> wantFiringFrames;
+};
+
+void PrintTo(const RhythmCase& c, std::ostream* out) { *out << "difficulty " << c.difficulty; }
+
+class GroupRhythm : public EnemyFire, public ::testing::WithParamInterface<RhythmCase> {};
+
+TEST_P(GroupRhythm, GroupsFireEverySixtyOneFramesOnNormalAndTwentyOneOnHardNeverOnEasy) {
+    const RhythmCase& c = GetParam();
+    difficulty(c.difficulty);
+    shipAt(600, 300);
+    std::vector<int> firing;
+    for (int f = 1; f <= 200; ++f) {
+        EnemyGroupMember& member = memberAt(0, 3, 100, 100);
+        member.age = 50;  // hover in place all along
+        const int before = activeBullets(game->enemyBullets);
+        frame();
+        if (activeBullets(game->enemyBullets) > before) {
+            firing.push_back(f);
+            EXPECT_EQ(game->enemyGroups.groupFireTimer, 1);
         }
-        EXPECT_EQ(firing, c.wantFiringFrames);
     }
+    EXPECT_EQ(firing, c.wantFiringFrames);
 }
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, GroupRhythm,
+                         ::testing::Values(RhythmCase{1, {}}, RhythmCase{2, {62, 123, 184}},
+                                           RhythmCase{3, {22, 43, 64, 85, 106, 127, 148, 169, 190}}),
+                         [](const ::testing::TestParamInfo<RhythmCase>& info) {
+                             return "Difficulty" + std::to_string(info.param.difficulty);
+                         });
 
 TEST_F(EnemyFire, OnlyFlyingMembersOfArmedGroupsAreCandidatesAndEachPlaceIsDrawnUntilOneHolds) {
     difficulty(2);
@@ -160,78 +168,95 @@ TEST_F(EnemyFire, AFullPoolStopsGroupAndBossFireWithoutResettingTheirTimers) {
     EXPECT_EQ(activeBullets(game->enemyBullets), MAX_ENEMY_BULLETS);
 }
 
-TEST_F(EnemyFire, BossPartsFireOnceTheirTimerPassesTheDifficultysWait) {
-    struct Case {
-        int difficulty, fireTimer;
-        bool fires;
-    };
-    const Case cases[] = {{1, 100, false}, {1, 101, true}, {2, 50, false},
-                          {2, 51, true},   {3, 25, false}, {3, 26, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.difficulty << " " << c.fireTimer);
-        SetUp();
-        difficulty(c.difficulty);
-        BossPart& part = bossPart(1, 200, 60, c.fireTimer);
-        // Muzzles 0 and 7 are disabled: the draw goes on to muzzle 5.
-        HeadlessQueueRandom(0);
-        HeadlessQueueRandom(7);
-        HeadlessQueueRandom(5);
-        const auto log = loggedFrame();
-        const EnemyBullet& bullet = game->enemyBullets.bullets[0];
-        if (!c.fires) {
-            EXPECT_TRUE(randomDraws(log).empty());
-            EXPECT_EQ(bullet.active, 0);
-            EXPECT_EQ(part.fireTimer, c.fireTimer);
-            continue;
-        }
-        EXPECT_EQ(randomDraws(log), (std::vector<int>{7, 7, 7}));
-        ASSERT_EQ(bullet.active, 1);
-        // From muzzle 5 at (230, 100) toward the ship at (400, 400).
-        const float heading = static_cast<float>(std::atan2(-300.0, 170.0));
-        EXPECT_FLOAT_EQ(bullet.heading, heading);
-        EXPECT_FLOAT_EQ(bullet.x, 230.0f + 3.0f * cosRounded(heading));
-        EXPECT_FLOAT_EQ(bullet.y, 100.0f - 3.0f * sinRounded(heading));
+struct BossWaitCase {
+    int difficulty, fireTimer;
+    bool fires;
+};
+
+void PrintTo(const BossWaitCase& c, std::ostream* out) {
+    *out << "difficulty " << c.difficulty << ", timer " << c.fireTimer;
+}
+
+class BossWait : public EnemyFire, public ::testing::WithParamInterface<BossWaitCase> {};
+
+TEST_P(BossWait, BossPartsFireOnceTheirTimerPassesTheDifficultysWait) {
+    const BossWaitCase& c = GetParam();
+    difficulty(c.difficulty);
+    BossPart& part = bossPart(1, 200, 60, c.fireTimer);
+    // Muzzles 0 and 7 are disabled: the draw goes on to muzzle 5.
+    HeadlessQueueRandom(0);
+    HeadlessQueueRandom(7);
+    HeadlessQueueRandom(5);
+    const auto log = loggedFrame();
+    const EnemyBullet& bullet = game->enemyBullets.bullets[0];
+    if (!c.fires) {
+        EXPECT_TRUE(randomDraws(log).empty());
+        EXPECT_EQ(bullet.active, 0);
+        EXPECT_EQ(part.fireTimer, c.fireTimer);
+        return;
+    }
+    EXPECT_EQ(randomDraws(log), (std::vector<int>{7, 7, 7}));
+    ASSERT_EQ(bullet.active, 1);
+    // From muzzle 5 at (230, 100) toward the ship at (400, 400).
+    const float heading = static_cast<float>(std::atan2(-300.0, 170.0));
+    EXPECT_FLOAT_EQ(bullet.heading, heading);
+    EXPECT_FLOAT_EQ(bullet.x, 230.0f + 3.0f * cosRounded(heading));
+    EXPECT_FLOAT_EQ(bullet.y, 100.0f - 3.0f * sinRounded(heading));
+    EXPECT_EQ(part.fireTimer, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Timers, BossWait,
+                         ::testing::Values(BossWaitCase{1, 100, false}, BossWaitCase{1, 101, true},
+                                           BossWaitCase{2, 50, false}, BossWaitCase{2, 51, true},
+                                           BossWaitCase{3, 25, false}, BossWaitCase{3, 26, true}),
+                         [](const ::testing::TestParamInfo<BossWaitCase>& info) {
+                             return "Difficulty" + std::to_string(info.param.difficulty) + "Timer" +
+                                    std::to_string(info.param.fireTimer);
+                         });
+
+struct LivePartCase {
+    const char* name;
+    int present, defeated, active, destroyed, exploding;
+    bool fires;
+};
+
+void PrintTo(const LivePartCase& c, std::ostream* out) { *out << c.name; }
+
+class LivePart : public EnemyFire, public ::testing::WithParamInterface<LivePartCase> {};
+
+TEST_P(LivePart, OnlyLivePartsOfAPresentUndefeatedBossFireEachInSlotOrder) {
+    const LivePartCase& c = GetParam();
+    difficulty(2);
+    bossPart(0, 100, 60, 51);
+    BossPart& part = bossPart(2, 300, 60, 51);
+    game->bossState.present = c.present;
+    game->bossState.defeated = c.defeated;
+    part.active = c.active;
+    part.destroyed = c.destroyed;
+    part.exploding = c.exploding;
+    HeadlessQueueRandom(2);
+    HeadlessQueueRandom(5);
+    frame();
+    // Part 0 is live whenever the boss is: slot 0 holds its bullet.
+    const bool bossFires = c.present == 1 && c.defeated == 0;
+    EXPECT_EQ(activeBullets(game->enemyBullets), (bossFires ? 1 : 0) + (c.fires ? 1 : 0));
+    if (c.fires) {
+        EXPECT_NEAR(game->enemyBullets.bullets[0].x, 110.0f, 3.0f);  // muzzle 2 of part 0
+        EXPECT_NEAR(game->enemyBullets.bullets[1].x, 330.0f, 3.0f);  // muzzle 5 of part 2
         EXPECT_EQ(part.fireTimer, 0);
+    } else {
+        EXPECT_EQ(part.fireTimer, 51);
     }
 }
 
-TEST_F(EnemyFire, OnlyLivePartsOfAPresentUndefeatedBossFireEachInSlotOrder) {
-    struct Case {
-        const char* name;
-        int present, defeated, active, destroyed, exploding;
-        bool fires;
-    };
-    const Case cases[] = {
-        {"live", 1, 0, 1, 0, 0, true},       {"no boss", 0, 0, 1, 0, 0, false},
-        {"defeated", 1, 1, 1, 0, 0, false},  {"inactive part", 1, 0, 0, 0, 0, false},
-        {"destroyed part", 1, 0, 1, 1, 0, false}, {"exploding part", 1, 0, 1, 0, 1, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        difficulty(2);
-        bossPart(0, 100, 60, 51);
-        BossPart& part = bossPart(2, 300, 60, 51);
-        game->bossState.present = c.present;
-        game->bossState.defeated = c.defeated;
-        part.active = c.active;
-        part.destroyed = c.destroyed;
-        part.exploding = c.exploding;
-        HeadlessQueueRandom(2);
-        HeadlessQueueRandom(5);
-        frame();
-        // Part 0 is live whenever the boss is: slot 0 holds its bullet.
-        const bool bossFires = c.present == 1 && c.defeated == 0;
-        EXPECT_EQ(activeBullets(game->enemyBullets), (bossFires ? 1 : 0) + (c.fires ? 1 : 0));
-        if (c.fires) {
-            EXPECT_NEAR(game->enemyBullets.bullets[0].x, 110.0f, 3.0f);  // muzzle 2 of part 0
-            EXPECT_NEAR(game->enemyBullets.bullets[1].x, 330.0f, 3.0f);  // muzzle 5 of part 2
-            EXPECT_EQ(part.fireTimer, 0);
-        } else {
-            EXPECT_EQ(part.fireTimer, 51);
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(States, LivePart,
+                         ::testing::Values(LivePartCase{"live", 1, 0, 1, 0, 0, true},
+                                           LivePartCase{"no boss", 0, 0, 1, 0, 0, false},
+                                           LivePartCase{"defeated", 1, 1, 1, 0, 0, false},
+                                           LivePartCase{"inactive part", 1, 0, 0, 0, 0, false},
+                                           LivePartCase{"destroyed part", 1, 0, 1, 1, 0, false},
+                                           LivePartCase{"exploding part", 1, 0, 1, 0, 1, false}),
+                         RowName{});
 
 TEST_F(EnemyFire, APartWithoutAnEnabledMuzzleFiresNothingAndStaysLoaded) {
     difficulty(3);
@@ -263,40 +288,43 @@ protected:
     }
 };
 
-TEST_F(EnemyBulletFlight, FliesThreePixelsAFrameAndLeavesAtTheBand) {
-    struct Case {
-        const char* name;
-        float heading;
-        float x, y;
-        float wantX, wantY;  // after three moves, still in flight
-    };
-    // The fourth move of each reaches the band and removes the bullet.
-    const Case cases[] = {
-        {"right", 0.0f, 646, 300, 655, 300},
-        {"left", 3.1415927f, -6, 300, -15, 300},
-        {"down", -1.5707964f, 400, 486, 400, 495},
-        {"up", 1.5707964f, 400, -6, 400, -15},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        EnemyBullet& bullet = bulletAt(7, c.x, c.y);
-        bullet.heading = c.heading;
-        frames(3);
-        ASSERT_EQ(bullet.active, 1);
-        EXPECT_FLOAT_EQ(bullet.x, c.wantX);
-        EXPECT_FLOAT_EQ(bullet.y, c.wantY);
-        frame();
-        EXPECT_EQ(bullet.active, 0);
-        EXPECT_EQ(bullet.x, -128.0f);
-        EXPECT_EQ(bullet.y, -128.0f);
-        EXPECT_EQ(bullet.radius, 0);
-        EXPECT_EQ(bullet.heading, 0.0f);
-        EXPECT_EQ(bullet.spinAngle, 0.0f);
-        EXPECT_EQ(bullet.spinX, 0.0f);
-        EXPECT_EQ(bullet.spinY, 0.0f);
-    }
+struct FlightCase {
+    const char* name;
+    float heading;
+    float x, y;
+    float wantX, wantY;  // after three moves, still in flight
+};
+
+void PrintTo(const FlightCase& c, std::ostream* out) { *out << c.name; }
+
+class BulletFlight : public EnemyBulletFlight, public ::testing::WithParamInterface<FlightCase> {};
+
+// The fourth move of each reaches the band and removes the bullet.
+TEST_P(BulletFlight, FliesThreePixelsAFrameAndLeavesAtTheBand) {
+    const FlightCase& c = GetParam();
+    EnemyBullet& bullet = bulletAt(7, c.x, c.y);
+    bullet.heading = c.heading;
+    frames(3);
+    ASSERT_EQ(bullet.active, 1);
+    EXPECT_FLOAT_EQ(bullet.x, c.wantX);
+    EXPECT_FLOAT_EQ(bullet.y, c.wantY);
+    frame();
+    EXPECT_EQ(bullet.active, 0);
+    EXPECT_EQ(bullet.x, -128.0f);
+    EXPECT_EQ(bullet.y, -128.0f);
+    EXPECT_EQ(bullet.radius, 0);
+    EXPECT_EQ(bullet.heading, 0.0f);
+    EXPECT_EQ(bullet.spinAngle, 0.0f);
+    EXPECT_EQ(bullet.spinX, 0.0f);
+    EXPECT_EQ(bullet.spinY, 0.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Headings, BulletFlight,
+                         ::testing::Values(FlightCase{"right", 0.0f, 646, 300, 655, 300},
+                                           FlightCase{"left", 3.1415927f, -6, 300, -15, 300},
+                                           FlightCase{"down", -1.5707964f, 400, 486, 400, 495},
+                                           FlightCase{"up", 1.5707964f, 400, -6, 400, -15}),
+                         RowName{});
 
 TEST_F(EnemyBulletFlight, AMemberAboveTheShipFiresStraightDownUntilTheBottomBand) {
     game->sceneControl.difficulty = 2;

@@ -48,6 +48,8 @@ TEST_P(StageClockFrame, OneFrameFromEachSituation) {
     }
 }
 
+// The clock's figures stand written out, as the figures under test: the
+// phase at 9000, the map's stop at 9120 and the rush's stops every 912.
 INSTANTIATE_TEST_SUITE_P(
     Situations, StageClockFrame,
     ::testing::Values(
@@ -101,6 +103,7 @@ TEST_F(StageClock, BossRushStopsTenTimes) {
         }
     }
     std::vector<int> want;
+    // Every 912 frames, written out: the clock's own figure is under test.
     for (int k = 1; k <= 10; ++k) want.push_back(912 * k);
     EXPECT_EQ(stops, want);
     EXPECT_EQ(play().stage, 16);

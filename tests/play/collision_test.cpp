@@ -2,6 +2,9 @@
 // the item table, and the settling of a hit.
 #include "spine_fixture.h"
 
+#include <ostream>
+#include <string>
+
 #include "play/play_math.h"
 
 namespace spine {
@@ -80,77 +83,91 @@ TEST(CircleTest, BoxFirstAnswersAsTheCircleTestEverywhere) {
     EXPECT_GT(compared - touching, 10000);
 }
 
-TEST_F(ShipCollisions, ItemContactFollowsTheCircleTest) {
-    struct Case {
-        float dx, dy;
-        int wantTaken;
-    };
-    // Ship radius 8, item 16: contact below 24 after truncation.
-    const Case cases[] = {{23.9f, 0, 1}, {24.0f, 0, 0}, {-23.9f, 0, 1}, {-24.0f, 0, 0},
-                          {16.9f, 16.9f, 1}, {17.0f, 17.0f, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
-        SetUp();
-        shipAt(320, 300);
-        itemAt(0, 320 - c.dx, 300 - c.dy);
-        frame();
-        EXPECT_EQ(play().barrier, c.wantTaken);
-        EXPECT_EQ(game->powerUpItems.items[0].active, 1 - c.wantTaken);
+struct ItemContactCase {
+    const char* name;
+    float dx, dy;  // the ship's offset from the item
+    int wantTaken;
+};
+
+void PrintTo(const ItemContactCase& c, std::ostream* out) { *out << c.name; }
+
+class ItemContact : public ShipCollisions, public ::testing::WithParamInterface<ItemContactCase> {};
+
+// Ship radius 8, item 16: contact below 24 after truncation.
+TEST_P(ItemContact, ItemContactFollowsTheCircleTest) {
+    const ItemContactCase& c = GetParam();
+    shipAt(320, 300);
+    itemAt(0, 320 - c.dx, 300 - c.dy);
+    frame();
+    EXPECT_EQ(play().barrier, c.wantTaken);
+    EXPECT_EQ(game->powerUpItems.items[0].active, 1 - c.wantTaken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offsets, ItemContact,
+    ::testing::Values(ItemContactCase{"left, truncated to 23", 23.9f, 0, 1},
+                      ItemContactCase{"left, on the sum of the radii", 24.0f, 0, 0},
+                      ItemContactCase{"right, truncated to 23", -23.9f, 0, 1},
+                      ItemContactCase{"right, on the sum of the radii", -24.0f, 0, 0},
+                      ItemContactCase{"up-left, truncated to 16 each", 16.9f, 16.9f, 1},
+                      ItemContactCase{"up-left, 17 each", 17.0f, 17.0f, 0}),
+    RowName{});
+
+struct SettleCase {
+    const char* name;
+    int barrier, level, lives, invincible, bonusStep;
+    int wantBarrier, wantLevel, wantLives, wantInvincible, wantRespawn, wantGameEnd, wantBonusStep;
+    float wantX, wantY;
+    int wantSoundSlot;  // -1 none
+};
+
+void PrintTo(const SettleCase& c, std::ostream* out) { *out << c.name; }
+
+class SettleHit : public ShipCollisions, public ::testing::WithParamInterface<SettleCase> {};
+
+TEST_P(SettleHit, SettlesAHitByBarrierInvulnerabilityAndLives) {
+    const SettleCase& c = GetParam();
+    shipAt(200, 300);
+    play().barrier = c.barrier;
+    play().weaponLevel = c.level;
+    play().lives = c.lives;
+    play().invincibleFrames = c.invincible;
+    play().itemBonusStep = c.bonusStep;
+    play().score = 500;
+    bulletAt(0, 200, 300);
+    const auto log = loggedFrame();
+    EXPECT_EQ(play().barrier, c.wantBarrier);
+    EXPECT_EQ(play().weaponLevel, c.wantLevel);
+    EXPECT_EQ(play().lives, c.wantLives);
+    EXPECT_EQ(play().invincibleFrames, c.wantInvincible);
+    EXPECT_EQ(play().respawnDelay, c.wantRespawn);
+    EXPECT_EQ(play().gameEnd, c.wantGameEnd);
+    EXPECT_EQ(play().itemBonusStep, c.wantBonusStep);
+    EXPECT_EQ(play().playerX, c.wantX);
+    EXPECT_EQ(play().playerY, c.wantY);
+    EXPECT_EQ(play().playerHit, 0);
+    // The bullet is always taken, and paid.
+    EXPECT_EQ(play().score, 501);
+    EXPECT_EQ(game->enemyBullets.bullets[0].active, 0);
+    EXPECT_EQ(game->enemyBullets.bullets[0].x, -128.0f);
+    int soundStarts = 0;
+    for (int slot : {1, 3}) {
+        soundStarts += countStarts(log, FAKE_SOUND_BASE + slot);
+    }
+    EXPECT_EQ(soundStarts, c.wantSoundSlot < 0 ? 0 : 1);
+    if (c.wantSoundSlot >= 0) {
+        EXPECT_EQ(countStarts(log, FAKE_SOUND_BASE + c.wantSoundSlot), 1);
     }
 }
 
-TEST_F(ShipCollisions, SettlesAHitByBarrierInvulnerabilityAndLives) {
-    struct Case {
-        const char* name;
-        int barrier, level, lives, invincible, bonusStep;
-        int wantBarrier, wantLevel, wantLives, wantInvincible, wantRespawn, wantGameEnd,
-            wantBonusStep;
-        float wantX, wantY;
-        int wantSoundSlot;  // -1 none
-    };
-    const Case cases[] = {
-        {"barrier takes the hit", 1, 2, 2, 0, 5, 0, 1, 2, 49, 0, 0, 1, 200, 300, 3},
-        {"barrier at level 0", 1, 0, 2, 0, 3, 0, 0, 2, 49, 0, 0, 1, 200, 300, 3},
-        {"ship lost", 0, 3, 2, 0, 4, 0, 0, 1, 100, 49, 0, 4, 320, 528, 1},
-        {"last ship lost", 0, 2, 0, 0, 4, 0, 2, 0, 999999, 999998, 1, 4, 320, 528, 1},
-        {"invulnerable", 0, 2, 2, 10, 4, 0, 2, 2, 9, 0, 0, 4, 200, 300, -1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        shipAt(200, 300);
-        play().barrier = c.barrier;
-        play().weaponLevel = c.level;
-        play().lives = c.lives;
-        play().invincibleFrames = c.invincible;
-        play().itemBonusStep = c.bonusStep;
-        play().score = 500;
-        bulletAt(0, 200, 300);
-        const auto log = loggedFrame();
-        EXPECT_EQ(play().barrier, c.wantBarrier);
-        EXPECT_EQ(play().weaponLevel, c.wantLevel);
-        EXPECT_EQ(play().lives, c.wantLives);
-        EXPECT_EQ(play().invincibleFrames, c.wantInvincible);
-        EXPECT_EQ(play().respawnDelay, c.wantRespawn);
-        EXPECT_EQ(play().gameEnd, c.wantGameEnd);
-        EXPECT_EQ(play().itemBonusStep, c.wantBonusStep);
-        EXPECT_EQ(play().playerX, c.wantX);
-        EXPECT_EQ(play().playerY, c.wantY);
-        EXPECT_EQ(play().playerHit, 0);
-        // The bullet is always taken, and paid.
-        EXPECT_EQ(play().score, 501);
-        EXPECT_EQ(game->enemyBullets.bullets[0].active, 0);
-        EXPECT_EQ(game->enemyBullets.bullets[0].x, -128.0f);
-        int soundStarts = 0;
-        for (int slot : {1, 3}) {
-            soundStarts += countStarts(log, FAKE_SOUND_BASE + slot);
-        }
-        EXPECT_EQ(soundStarts, c.wantSoundSlot < 0 ? 0 : 1);
-        if (c.wantSoundSlot >= 0) {
-            EXPECT_EQ(countStarts(log, FAKE_SOUND_BASE + c.wantSoundSlot), 1);
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettleHit,
+    ::testing::Values(SettleCase{"barrier takes the hit", 1, 2, 2, 0, 5, 0, 1, 2, 49, 0, 0, 1, 200, 300, 3},
+                      SettleCase{"barrier at level 0", 1, 0, 2, 0, 3, 0, 0, 2, 49, 0, 0, 1, 200, 300, 3},
+                      SettleCase{"ship lost", 0, 3, 2, 0, 4, 0, 0, 1, 100, 49, 0, 4, 320, 528, 1},
+                      SettleCase{"last ship lost", 0, 2, 0, 0, 4, 0, 2, 0, 999999, 999998, 1, 4, 320, 528, 1},
+                      SettleCase{"invulnerable", 0, 2, 2, 10, 4, 0, 2, 2, 9, 0, 0, 4, 200, 300, -1}),
+    RowName{});
 
 TEST_F(ShipCollisions, LostShipExplodesWhereItWas) {
     shipAt(200, 300);
@@ -209,50 +226,59 @@ TEST_F(ShipCollisions, ItemTakenBeforeTheHitIsSettled) {
     EXPECT_EQ(game->powerUpItems.items[0].active, 0);
 }
 
-TEST_F(ShipCollisions, ItemsGiveBarrierThenLevelsThenGrowingBonuses) {
-    struct Case {
-        int barrier, level, step;
-        int wantBarrier, wantLevel, wantStep, wantScore, wantPopupStep, wantSlot;
-    };
-    const Case cases[] = {
-        {0, 0, 1, 1, 0, 1, 0, 0, 6},
-        {0, 3, 4, 1, 3, 4, 0, 0, 6},  // the barrier comes first
-        {1, 0, 1, 1, 1, 1, 0, 0, 6},
-        {1, 2, 1, 1, 3, 1, 0, 0, 6},
-        {1, 3, 1, 1, 3, 2, 1000, 1, 5},
-        {1, 3, 9, 1, 3, 10, 9000, 9, 5},
-        {1, 3, 10, 1, 3, 10, 10000, 10, 5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.barrier << c.level << " step " << c.step);
-        SetUp();
-        shipAt(200, 300);
-        play().barrier = c.barrier;
-        play().weaponLevel = c.level;
-        play().itemBonusStep = c.step;
-        PowerUpItem& item = itemAt(7, 205.8f, 310.6f);
-        const auto log = loggedFrame();
-        EXPECT_EQ(play().barrier, c.wantBarrier);
-        EXPECT_EQ(play().weaponLevel, c.wantLevel);
-        EXPECT_EQ(play().itemBonusStep, c.wantStep);
-        EXPECT_EQ(play().score, c.wantScore);
-        EXPECT_EQ(countStarts(log, FAKE_SOUND_BASE + c.wantSlot), 1);
-        EXPECT_EQ(countStarts(log, FAKE_SOUND_BASE + (c.wantSlot == 5 ? 6 : 5)), 0);
-        EXPECT_EQ(item.active, 0);
-        EXPECT_EQ(item.x, -128.0f);
-        EXPECT_EQ(item.radius, 0);
-        EXPECT_EQ(item.diagonal, 0);
-        EXPECT_EQ(item.heading, 0.0f);
-        if (c.wantPopupStep > 0) {
-            EXPECT_EQ(play().itemPopupStep[0], c.wantPopupStep);
-            EXPECT_EQ(play().itemPopupX[0], 205);
-            EXPECT_EQ(play().itemPopupY[0], 310);
-            EXPECT_EQ(play().itemPopupTimer[0], 99);  // counted once by this frame's HUD
-        } else {
-            EXPECT_EQ(play().itemPopupTimer[0], 0);
-        }
+struct ItemGiftCase {
+    int barrier, level, step;
+    int wantBarrier, wantLevel, wantStep, wantScore, wantPopupStep, wantSlot;
+};
+
+void PrintTo(const ItemGiftCase& c, std::ostream* out) {
+    *out << "barrier " << c.barrier << ", level " << c.level << ", step " << c.step;
+}
+
+class ItemGift : public ShipCollisions, public ::testing::WithParamInterface<ItemGiftCase> {};
+
+TEST_P(ItemGift, ItemsGiveBarrierThenLevelsThenGrowingBonuses) {
+    const ItemGiftCase& c = GetParam();
+    shipAt(200, 300);
+    play().barrier = c.barrier;
+    play().weaponLevel = c.level;
+    play().itemBonusStep = c.step;
+    PowerUpItem& item = itemAt(7, 205.8f, 310.6f);
+    const auto log = loggedFrame();
+    EXPECT_EQ(play().barrier, c.wantBarrier);
+    EXPECT_EQ(play().weaponLevel, c.wantLevel);
+    EXPECT_EQ(play().itemBonusStep, c.wantStep);
+    EXPECT_EQ(play().score, c.wantScore);
+    EXPECT_EQ(countStarts(log, FAKE_SOUND_BASE + c.wantSlot), 1);
+    EXPECT_EQ(countStarts(log, FAKE_SOUND_BASE + (c.wantSlot == 5 ? 6 : 5)), 0);
+    EXPECT_EQ(item.active, 0);
+    EXPECT_EQ(item.x, -128.0f);
+    EXPECT_EQ(item.radius, 0);
+    EXPECT_EQ(item.diagonal, 0);
+    EXPECT_EQ(item.heading, 0.0f);
+    if (c.wantPopupStep > 0) {
+        EXPECT_EQ(play().itemPopupStep[0], c.wantPopupStep);
+        EXPECT_EQ(play().itemPopupX[0], 205);
+        EXPECT_EQ(play().itemPopupY[0], 310);
+        EXPECT_EQ(play().itemPopupTimer[0], 99);  // counted once by this frame's HUD
+    } else {
+        EXPECT_EQ(play().itemPopupTimer[0], 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(States, ItemGift,
+                         ::testing::Values(ItemGiftCase{0, 0, 1, 1, 0, 1, 0, 0, 6},
+                                           ItemGiftCase{0, 3, 4, 1, 3, 4, 0, 0, 6},  // the barrier comes first
+                                           ItemGiftCase{1, 0, 1, 1, 1, 1, 0, 0, 6},
+                                           ItemGiftCase{1, 2, 1, 1, 3, 1, 0, 0, 6},
+                                           ItemGiftCase{1, 3, 1, 1, 3, 2, 1000, 1, 5},
+                                           ItemGiftCase{1, 3, 9, 1, 3, 10, 9000, 9, 5},
+                                           ItemGiftCase{1, 3, 10, 1, 3, 10, 10000, 10, 5}),
+                         [](const ::testing::TestParamInfo<ItemGiftCase>& info) {
+                             const ItemGiftCase& c = info.param;
+                             return "Barrier" + std::to_string(c.barrier) + "Level" + std::to_string(c.level) +
+                                    "Step" + std::to_string(c.step);
+                         });
 
 TEST_F(ShipCollisions, TwoItemsInOneFrameAreTakenInSlotOrder) {
     shipAt(200, 300);

@@ -1,6 +1,7 @@
 // The order of the steps inside one play frame, each shown by what a step
 // sees of the steps before it: stars spawn before they move, enemies fire
-// before they fly, the boss moves before the ship's collisions, items move
+// before they fly, shots meet group members before the boss and the ship
+// meet anything, the boss moves before the ship's collisions, items move
 // before the ground releases new ones and are aged only after they moved,
 // and the boss payout comes before the ground scrolls.
 #include "spine_fixture.h"
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "common/resource_indices.h"
+#include "play/boss_parts.h"
 #include "play/bosses.h"
 #include "play/clock.h"
 
@@ -93,6 +95,46 @@ TEST_F(FrameOrder, AMemberFiresFromWhereItStoodBeforeItFlew) {
     EXPECT_EQ(game->enemyGroups.groupFireTimer, 1);
 }
 
+TEST_F(FrameOrder, AMemberShotDownInAFrameNoLongerTouchesTheShipInIt) {
+    play().lives = 2;
+    shipAt(300, 300);
+    // 20 above the ship: within the ship's 8 and the member's 16.
+    EnemyGroupMember& member = memberAt(0, 0, 300, 280);
+    // A shot just fired from the ship's centre: clear of the member until
+    // its step of this frame takes it 16 up, 4 below the member.
+    const PlayerShot& shot = shotAt(0, 300.0f, 300.0f);
+    frame();
+    EXPECT_EQ(member.gone, 1);
+    EXPECT_EQ(member.explosionActive, 1);
+    EXPECT_EQ(shot.active, 0);
+    EXPECT_EQ(play().score, 100);
+    EXPECT_EQ(play().lives, 2);
+    EXPECT_EQ(play().playerExplosionActive, 0);
+    EXPECT_EQ(play().respawnDelay, 0);
+}
+
+TEST_F(FrameOrder, AShotReachingAMemberAndAWeakPointTakesTheMember) {
+    play().stage = 1;
+    play().stageFrame = STAGE_SCROLL_FRAMES;
+    play().bossFight = 1;
+    play().bossPhase = 1;
+    // A kind 1 part standing still with its weak point at (320, 102), and
+    // a member over the weak point.
+    BossState& boss = game->bossState;
+    setUpBossPart(&boss, 1, 0, 320, 150);
+    BossTarget& weakPoint = boss.parts[0].targets[0];
+    ASSERT_EQ(weakPoint.x, 320.0f);
+    ASSERT_EQ(weakPoint.y, 102.0f);
+    EnemyGroupMember& member = memberAt(0, 0, 320, 102);
+    // The shot moves from 23 below both, out of reach, to 7 below both.
+    const PlayerShot& shot = shotAt(0, 320.0f, 125.0f);
+    frame();
+    EXPECT_EQ(member.gone, 1);
+    EXPECT_EQ(shot.active, 0);
+    EXPECT_EQ(weakPoint.hp, 50);
+    EXPECT_EQ(play().score, 100);
+}
+
 TEST_F(FrameOrder, TheBossMovesBeforeTheShipIsTestedAgainstItsBody) {
     play().stage = 1;
     play().stageFrame = STAGE_SCROLL_FRAMES;
@@ -104,7 +146,7 @@ TEST_F(FrameOrder, TheBossMovesBeforeTheShipIsTestedAgainstItsBody) {
     // ship, just out of reach until the part's step of this frame.
     BossState& boss = game->bossState;
     setUpBossPart(&boss, 1, 0, 320, 150);
-    boss.parts[0].moveKind = 7;
+    boss.parts[0].moveKind = MOVE_DESCEND_TO_96;
     shipAt(288, 158);
     frame();
     EXPECT_EQ(boss.parts[0].y1, 55.0f);
@@ -151,12 +193,7 @@ TEST_F(FrameOrder, AnItemStandsStillInTheFrameItsCarrierFalls) {
     GroundTarget& carrier = onlyGroundTarget(290, 10, 48);
     const int x = carrier.x;
     const int y = carrier.y + 1;  // scrolled once before the shot reaches it
-    PlayerShot& shot = game->playerShots.shots[0];
-    shot.active = 1;
-    shot.direction = SHOT_UP;
-    shot.radius = 4;
-    shot.x = static_cast<float>(x);
-    shot.y = static_cast<float>(y + 16);
+    shotAt(0, static_cast<float>(x), static_cast<float>(y + 16));
     HeadlessQueueRandom(1);  // up-right
     const std::vector<KitCall> log = loggedFrame();
     const PowerUpItem& item = game->powerUpItems.items[0];

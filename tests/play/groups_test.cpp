@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "common/resource_indices.h"
+#include "play/clock.h"
 
 namespace spine {
 namespace {
@@ -45,15 +46,7 @@ protected:
     }
 
     // A shot in flight that the next frame's move brings to (x, y).
-    PlayerShot& shotReaching(int slot, float x, float y) {
-        PlayerShot& shot = game->playerShots.shots[slot];
-        shot.active = 1;
-        shot.direction = SHOT_UP;
-        shot.x = x;
-        shot.y = y + 16.0f;
-        shot.radius = 4;
-        return shot;
-    }
+    PlayerShot& shotReaching(int slot, float x, float y) { return shotAt(slot, x, y + 16.0f); }
 };
 
 struct FirstWaveCase {
@@ -540,7 +533,7 @@ TEST_F(GroupsTest, AWaveThatIsOverRestsFiftyFramesBeforeTheNext) {
 
 TEST_F(GroupsTest, TheBossPhaseHoldsNewWavesWhileMembersInFlightFlyOn) {
     play().stage = 5;
-    play().stageFrame = 9000;
+    play().stageFrame = BOSS_PHASE_FRAME;
     play().bossPhase = 1;
     waveDue(0);
     EnemyGroupMember& flyer = memberAt(1, 0, 300, 100);

@@ -5,6 +5,8 @@
 
 #include <tuple>
 
+#include "play/clock.h"
+
 namespace spine {
 namespace {
 
@@ -314,7 +316,7 @@ TEST_F(Hud, TimeBonusInTheFightAndTheTallyAfterIt) {
     shipAt(320, 408);
     play().bossFight = 1;
     play().bossTimeBonus = 987;
-    play().stageFrame = 9120;
+    play().stageFrame = STAGE_SCROLL_FRAMES;
     game->bossState.present = 1;  // set up already: the bonus stays 987
     auto log = loggedFrame();
     EXPECT_EQ(imagesAt(log, 573), (std::vector<std::pair<int, int>>{{500, 60}}));
@@ -394,7 +396,7 @@ TEST_F(Hud, HudItemsInTheirOrder) {
     play().panelPopupTimer = 10;
     play().panelPopupThousands = 1;
     play().bossFight = 1;
-    play().stageFrame = 9120;
+    play().stageFrame = STAGE_SCROLL_FRAMES;
     play().playerExplosionActive = 1;
     play().gameEnd = 1;
     const auto log = loggedFrame();

@@ -16,6 +16,7 @@
 #include "common/input.h"
 #include "play/audio.h"
 #include "play/play_math.h"
+#include "play/shots.h"
 #include "fixtures/files.h"
 #include "support/kit_log.h"
 
@@ -56,6 +57,17 @@ protected:
         play().playerY = y;
         play().entryFrames = 0;
         play().invincibleFrames = 0;
+    }
+
+    // A player's shot flying up at (x, y) in the given slot.
+    PlayerShot& shotAt(int slot, float x, float y) {
+        PlayerShot& shot = game->playerShots.shots[slot];
+        shot.active = 1;
+        shot.direction = SHOT_UP;
+        shot.radius = 4;
+        shot.x = x;
+        shot.y = y;
+        return shot;
     }
 
     // An enemy bullet in flight at (x, y) in the given slot.

@@ -372,16 +372,22 @@ TEST_F(ProgramFixture, WindowAppearsShowsFramesAndClosesCleanly) {
     EXPECT_FALSE(fs::exists("/Data/Dat/Config.dat"));
 }
 
-TEST_F(ProgramFixture, ACloseDuringAMenuWaitEndsTheProgram) {
+// Holding Down on the title moves the cursor once a cycle, each move after
+// the menu's 300 ms wait, so the program spends all but a few milliseconds
+// of every cycle inside a wait, where window messages keep flowing. Nothing
+// here makes the close arrive inside a wait: it lands there in most runs,
+// and otherwise between two waits, where the main loop takes it. What the
+// test shows is that a close requested while the menu waits after every
+// move ends the program with status 0. A program that dropped a close
+// arriving in a wait fails it in most runs, not in every one; a program
+// that takes the close in both places passes it however the timing falls.
+TEST_F(ProgramFixture, ACloseWhileAHeldKeyKeepsTheMenuWaitingEndsTheProgram) {
     // The cursor is what shows where the program is; the build's pictures
     // come with the test program.
     ASSERT_TRUE(fs::exists(folder / "Data" / "Graphic")) << "no pictures: the cursor cannot be seen";
     startGameAndFindWindow();
     waitForTitle();
     ASSERT_EQ(xdotool({"mousemove", "--window", std::to_string(window), "320", "240"}), 0);
-    // Holding Down on the title moves the cursor in every frame, each move
-    // after the menu's 300 ms wait: all but a few milliseconds of a frame
-    // are spent inside a wait.
     std::vector<unsigned long> shown = windowSamples();
     ASSERT_FALSE(shown.empty());
     ASSERT_EQ(xdotool({"keydown", "Down"}), 0);
@@ -394,9 +400,7 @@ TEST_F(ProgramFixture, ACloseDuringAMenuWaitEndsTheProgram) {
         });
     };
     // The first move shows that the key reached the game; the second that
-    // the held key goes on moving it, wait after wait. It is seen just
-    // after it was presented, so the program has gone on into the next
-    // frame's wait, where the close request arrives.
+    // the held key goes on moving it, wait after wait.
     ASSERT_TRUE(nextMove()) << "the held Down key changed nothing on screen";
     ASSERT_TRUE(nextMove()) << "the cursor moved once and stopped";
     expectStillRunning();
