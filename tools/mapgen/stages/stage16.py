@@ -253,7 +253,20 @@ def links(g):
 
 
 def walls(g):
-    """Walls between yards and compounds, edge walls and their joints."""
+    """Walls between yards and compounds, edge walls and their joints.
+
+    Every horizontal wall between two grounds is two cells thick, 115 (or
+    117) over 116 (or 118): 253 such pairs. The figures, 115 + 117 = 300 and
+    116 + 118 = 302, leave 47 lone 115s and 49 lone 116s, each against open
+    background, a holder or a corner. Of the 49, row 30 takes 20 and the
+    lower sides of the pockets on rows 119, 149 and 278 take 19; corners and
+    holders take the other 10 (row 119 at columns 14 and 19, 203, 224 twice,
+    233, 242 twice, 253, 259). None is left for the lower side of the pocket
+    beside the small compound, which therefore runs on into row 259, at
+    columns 1-5 beside the yard's line, as the pockets of rows 207-222 meet
+    their yard without a wall. The 47 lone 115s stand over the pockets and
+    the open start (30) and over corners and holders (17).
+    """
     def recode(r, c0, c1, old, new):
         for c in range(c0, c1 + 1):
             if g[r][c] in old: g[r][c] = new
