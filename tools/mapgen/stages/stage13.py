@@ -187,7 +187,13 @@ def build():
     Pr(82, 4); T(82, 6, 48); B(83, 5)
     for c in (4, 6, 8): Pr(89, c)
     for r, c in ((84, 0), (86, 2), (88, 0)): T(r, c, 23)
-    H(90, 0, 3, 1); H(91, 0, 3, 1); T(89, 0, 1)
+    H(90, 0, 3, 1); H(91, 0, 3, 1); T(89, 0, 68)
+    # The band of rows 178-179 runs across the width, two more of its top
+    # rim (224) than the stem's top leaves room for; two small targets of
+    # this stretch stand on the side masses' top rims where they widen under
+    # the wall line of row 68 instead of at (89, 0) and (89, 19), and the 224
+    # figure holds.
+    T(69, 3, 1)
     # 92-108: a thin loop around an island of strips
     outer = rows_mass(SHAPES['loop1'])
     hole = rows_mass({95: (4, 15), **{r: (3, 16) for r in range(96, 106)}, 106: (4, 15)})
@@ -248,7 +254,7 @@ def build():
     ring(168, 6, 171, 8); T(170, 7, 48)
     ring_(172, 8, 174, 11); g[173][9] = 23; g[173][10] = 23
     ring(162, 1, 164, 3); T(163, 2, 23)
-    ring(161, 5, 165, 7); T(162, 6, 1)
+    ring(161, 5, 165, 7); T(163, 6, 1)
     for r, c in ((165, 9), (168, 9), (177, 2), (177, 3)): T(r, c, 1)
     # 178-197: the band, the V-shaped mass with an island, the small-target wedges
     vmass = R(178, 0, 178, 19) | R(179, 1, 179, 18) | R(180, 4, 188, 15) | rows_mass(SHAPES['vee'])
@@ -260,11 +266,6 @@ def build():
         g[178][c] = 226; g[179][c] = 227
     T(188, 4, 242); T(188, 5, 211); T(188, 6, 243)
     g[179][0] = 56; g[179][19] = 68
-    # the edge strips run down over the band's ends, above the panel. The
-    # stem's top standing clear of the side masses leaves (199, 3) and
-    # (199, 16) as top rim, two more 224 than 132; the band's two end cells
-    # carry the strip (208) in their place.
-    T(178, 0, 208)
     for r0, c0 in ((180, 0), (183, 0), (186, 1)):
         ring(r0, c0, r0 + 2, c0 + 2); T(r0 + 1, c0 + 1, 23)
     for r, k in zip(range(188, 197), (1, 2, 3, 4, 5, 5, 6, 7, 8)):
@@ -288,6 +289,9 @@ def build():
     H(217, 0, 9, 208); H(222, 3, 9, 208)
     ring(218, 0, 222, 2); T(220, 1, 48)
     ring(219, 4, 221, 6); T(220, 5, 23)
+    # strips in columns 3 and 16 close the frame of rows 217-222 between
+    # the two rings
+    V(3, 219, 221, 208)
     # 223-241: wall lines and strips around a column of ringed buildings, side masses
     for r in (225, 230, 235):
         ring_(r - 1, 8, r + 2, 11); B(r, 9)
@@ -318,11 +322,8 @@ def build():
     Pr(256, 7); B(256, 9); B(257, 7); Pr(258, 9)
     g[254][14] = 61
     ring(257, 1, 259, 3); T(258, 2, 23)
-    # The strips at the edges reach up beside the octagon's lowest rows
-    # (251-253): the edge rings closing on row 159 shorten row 159's strip
-    # to columns 7-9, eight cells less of 208, and with the band's two ends
-    # (two more) these six take them (208 x 360).
-    V(0, 251, 259, 208)
+    # strips at the edges from row 253, beside the octagon's last row
+    V(0, 253, 259, 208)
     for r, c in ((254, 1), (254, 2), (255, 1), (255, 2)): T(r, c, 1)
     # 261-273: mass, channel down to a band joining two side masses
     big = rows_mass(SHAPES['dia261']) | R(266, 9, 270, 10) | R(271, 0, 272, 19)
@@ -428,6 +429,40 @@ def shape_failures(g):
         out.append("the side masses do not reach row 81")
     if any(k in MASS_RIMS for r in range(82, 92) for k in g[r]):
         out.append("the gap between the side masses is not full width from row 82")
+    # the band of rows 178-179 runs across the width, rim to the edges
+    if any(k not in (224, 226) for k in g[178]):
+        out.append("the band's top row 178 is not rim across the width: %s" % g[178])
+    # the octagon's stretch holds no strip; the edge strips start at row 253
+    for r in range(242, 253):
+        if 208 in g[r]:
+            out.append("a strip stands in the octagon's stretch on row %d" % r)
+    out += ring_targets_centred(g)
+    return out
+
+
+def ring_targets_centred(g):
+    """A closed ring around one target, its inside an odd number of cells
+    high and wide, holds the target in the middle."""
+    out = []
+    for r0 in range(ROWS):
+        for c0 in range(COLS):
+            if g[r0][c0] != 108:
+                continue
+            c1 = c0 + 1
+            while c1 < COLS and g[r0][c1] == 109:
+                c1 += 1
+            r1 = r0 + 1
+            while r1 < ROWS and g[r1][c0] == 124:
+                r1 += 1
+            if c1 >= COLS or g[r0][c1] != 110 or r1 >= ROWS or g[r1][c0] != 140:
+                continue
+            inside = [(r, c) for r in range(r0 + 1, r1) for c in range(c0 + 1, c1)]
+            targets = [(r, c) for r, c in inside if g[r][c] < 64]
+            height, width = r1 - r0 - 1, c1 - c0 - 1
+            if len(targets) == 1 and height % 2 and width % 2:
+                centre = (r0 + 1 + height // 2, c0 + 1 + width // 2)
+                if targets[0] != centre:
+                    out.append("the ring at (%d, %d) holds its target at %s, want %s" % (r0, c0, targets[0], centre))
     return out
 
 def describe(s):

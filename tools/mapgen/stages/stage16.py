@@ -162,10 +162,13 @@ def build():
     yard(171, 10, 190, 19, lines_c=(10,), lines_r=())
     hline(171, 14, 19, 97); P(171, 14, 96); vline(14, 172, 189, 112); hline(190, 14, 19, 129); P(190, 14, 128)
     for r, t in ((174, 46), (178, 62), (183, 64), (187, 62)): ring(r, 17, t)
-    # 191-206 yard and compound
+    # 191-206 yard and compound. The yard of rows 161-206 runs on at
+    # columns 10-19 past the long ring, with no wall across it.
     yard(191, 0, 206, 19, lines_r=(191, 206), lines_c=(0, 19))
     fill(195, 7, 202, 17, 99)
-    hline(194, 7, 17, 116); hline(203, 7, 17, 115)
+    # the centre compound, rows 195-201, walled two cells thick above and
+    # below; the cross of (204, 17) stands under its lower right corner
+    hline(194, 7, 17, 116); hline(202, 8, 16, 115); hline(203, 8, 15, 116)
     # the block of three at rows 197-200 is in BLOCKS
     cross(200, 5); cross(204, 17)
     # 207-223: yard, two pockets, compound cols 10-18 with the tower
@@ -193,21 +196,26 @@ def build():
     # the block of two at rows 234-238 is in BLOCKS
     cross(239, 1); cross(239, 11)
     hline(241, 0, 12, 115); hline(242, 0, 12, 116)
-    # the five of a die at rows 243-250 is in BLOCKS
-    # pocket below beside a small walled compound (253-257)
-    fill(252, 0, 258, 5, 255)
-    hline(252, 6, 12, 116); vline(6, 253, 257, 132); hline(258, 6, 12, 115)
+    # the five of a die at rows 243-251 is in BLOCKS
+    # pocket below beside a small walled compound (253-257), the compound's
+    # lower wall (row 252) its roof
+    fill(253, 0, 258, 5, 255)
+    hline(253, 6, 12, 116); vline(6, 254, 257, 132); hline(258, 6, 12, 115)
     wide.c0 = 8; wide(255, [62, 191, 62], top_t=239, top_s=191, bot_t=232)
     P(254, 14, 100); P(256, 14, 105)
-    hline(251, 0, 12, 115)
+    hline(252, 0, 12, 115)
     # yard 259-272
     yard(259, 0, 272, 12, lines_r=(259,), lines_c=(0, 12))
     ring(262, 10, 52)
+    # the pocket runs on into the yard's top row beside the yard's line
+    fill(259, 1, 259, 5, 255)
     fill(267, 0, 273, 6, 99)
     # the block of three at rows 268-272 is in BLOCKS
     # start: 273-284
     fill(273, 0, 283, 19, 99)
-    fill(273, 0, 277, 5, 255); fill(273, 14, 277, 19, 255)
+    fill(273, 0, 277, 5, 255); fill(274, 14, 277, 19, 255)
+    # the yard strip ends on a wall over the right pocket
+    hline(273, 14, 19, 115)
     hline(278, 0, 5, 116); hline(278, 14, 19, 116)
     vline(6, 273, 283, 131); vline(13, 273, 283, 132)
     yard(273, 7, 283, 12, lines_c=(7, 12), lines_r=(273,))
@@ -245,34 +253,49 @@ def links(g):
 
 
 def walls(g):
-    """Walls between yards and compounds, edge walls and their joints."""
+    """Walls between yards and compounds, edge walls and their joints.
+
+    Every horizontal wall between two grounds is two cells thick, 115 (or
+    117) over 116 (or 118): 253 such pairs. The figures, 115 + 117 = 300 and
+    116 + 118 = 302, leave 47 lone 115s and 49 lone 116s, each against open
+    background, a holder or a corner. Of the 49, row 30 takes 20 and the
+    lower sides of the pockets on rows 119, 149 and 278 take 19; corners and
+    holders take the other 10 (row 119 at columns 14 and 19, 203, 224 twice,
+    233, 242 twice, 253, 259). None is left for the lower side of the pocket
+    beside the small compound, which therefore runs on into row 259, at
+    columns 1-5 beside the yard's line, as the pockets of rows 207-222 meet
+    their yard without a wall. The 47 lone 115s stand over the pockets and
+    the open start (30) and over corners and holders (17).
+    """
     def recode(r, c0, c1, old, new):
         for c in range(c0, c1 + 1):
             if g[r][c] in old: g[r][c] = new
     YARD = (64, 80)
-    # yards close with a wall where the next compound or yard begins
-    recode(170, 0, 19, YARD, 115)
-    recode(190, 0, 7, (99,), 115); recode(191, 0, 19, YARD, 116)
+    # yards close with a wall where the next compound or yard begins, two
+    # cells thick between two grounds: 115 faces the ground above, 116 the
+    # ground below
+    recode(161, 0, 19, YARD, 116)
+    recode(170, 0, 9, YARD, 115)
+    recode(190, 0, 7, (99,), 115); recode(191, 0, 9, YARD, 116)
     recode(206, 0, 19, YARD, 115); recode(207, 0, 8, YARD, 116)
     recode(223, 0, 19, YARD + (99, 131, 132), 115); recode(224, 0, 19, YARD, 116)
-    recode(232, 0, 19, YARD, 115)
-    recode(259, 0, 12, YARD, 116)
+    recode(232, 0, 19, YARD, 115); recode(233, 15, 19, YARD, 116)  # the strip from row 234
+    recode(259, 6, 12, YARD, 116)
     recode(266, 0, 6, YARD, 115); recode(267, 0, 6, (99,), 116)
     recode(118, 4, 15, (99,), 115)
     recode(193, 7, 17, YARD, 115)
-    recode(204, 7, 14, YARD, 116)
     # cross walls inside the tall compounds
     recode(128, 3, 16, (99,), 115); recode(129, 3, 16, (99,), 116)
-    recode(211, 10, 18, (99,), 115); recode(212, 10, 17, (99,), 116)
+    recode(211, 10, 17, (99,), 115); recode(212, 10, 17, (99,), 116)
     # joints: 117 over 118 at fixed columns of the walls two cells thick
     for r in range(ROWS - 1):
-        if r in (193, 203, 128, 211):
+        if r in (193, 202, 128, 211, 160):
             continue
         for c in (1, 5, 9, 10, 14, 18):
             if g[r][c] == 115 and g[r + 1][c] == 116:
                 g[r][c], g[r + 1][c] = 117, 118
-    for r, c in ((160, 5), (160, 14), (160, 9), (160, 1)):
-        g[r][c] = 117
+    for c in (5, 14):
+        g[160][c], g[161][c] = 117, 118
     g[191][1] = g[224][9] = 116
     # edge walls: the compound between walls stands two cells in from either
     # edge, the lattice compound against single edge walls
@@ -305,11 +328,12 @@ def walls(g):
     for r in (279, 283):
         g[r][1], g[r][18] = 132, 131
     g[143][4] = g[147][4] = 132
-    g[253][12] = g[257][12] = 131
+    g[254][12] = g[257][12] = 131
+    g[259][6] = 132  # the small compound's side runs down beside the pocket
     g[37][18] = 131
     for r in range(89, 98):
         g[r][19] = 101
-    for r in (237, 243, 248, 253, 262, 267):
+    for r in (237, 243, 248, 251, 262, 267):
         if (g[r][13], g[r][14]) == (131, 132): g[r][13], g[r][14] = 133, 134
     for r in (121, 128, 140):
         g[r][0], g[r][1] = 133, 107
@@ -317,13 +341,21 @@ def walls(g):
     for r in range(172, 190):
         g[r][7] = 131
     g[176][8] = g[181][8] = 101
-    g[93][0] = 101
     for r in range(37, 40):
         g[r][1] = 132
     for r in range(208, 223):
         if g[r][10] == 99: g[r][10] = 132
     g[243][14] = g[257][14] = g[122][19] = 134
     g[159][0] = 101
+    g[119][0] = 101
+    # the pockets beside the compound of rows 108-119 and in the yard of
+    # rows 207-223 reach up to the yard's wall above them, which faces the
+    # yard alone
+    for c in (1, 2, 17, 18):
+        g[107][c] = 255
+    for c in (1, 2, 3):
+        g[207][c] = 255
+    g[206][1] = 115
     # corners where walls meet
     for k, cells in CORNERS.items():
         for r, c in cells:
@@ -336,23 +368,19 @@ CORNERS = {
     121: [(54, 0), (207, 0), (87, 0), (99, 0), (107, 0), (149, 0), (171, 0), (278, 0)],
     122: [(107, 16), (207, 19), (194, 17), (278, 13), (171, 9), (191, 9), (223, 19), (118, 16), (170, 9),
           (190, 9), (54, 19)],
-    135: [(141, 1), (251, 0), (241, 0)],
-    136: [(141, 18), (251, 12), (241, 12), (232, 19), (258, 12)],
-    137: [(107, 3), (207, 9), (194, 7), (278, 6), (242, 13), (252, 13), (259, 13), (171, 8), (191, 8)],
-    138: [(118, 3), (223, 9), (203, 7), (258, 13), (251, 13), (241, 13), (232, 13), (170, 8), (190, 8),
+    135: [(141, 1), (252, 0), (241, 0)],
+    136: [(141, 18), (252, 12), (241, 12), (232, 19), (258, 12)],
+    137: [(107, 3), (207, 9), (194, 7), (278, 6), (242, 13), (253, 13), (259, 13), (171, 8), (191, 8)],
+    138: [(118, 3), (223, 9), (203, 7), (258, 13), (252, 13), (241, 13), (232, 13), (170, 8), (190, 8),
           (53, 0), (141, 0), (141, 19), (53, 19)],
 }
 
 # The wider blocks, cell for cell: split-block pieces around more targets.
 # Their form beyond the pieces every holder shares is open, so the joints
 # and block cells that the single holders leave over stand here, between
-# and beside their targets. Two of them stand here for a reason of count:
-# - The tower's three cross rows share rows 218 and 220, so two of the 22
-#   crosses have no top corners of their own; their 161 and 162 stand over
-#   targets here instead, on rows 236 and 269.
-# - The yards as laid hold 791 cells of floor, six more than the stage's
-#   785; the block of rows 268-272 steps out into its yard by those six
-#   cells (rows 269-271, columns 7 and 8).
+# and beside their targets. The tower's three cross rows share rows 218 and
+# 220, so two of the 22 crosses have no top corners of their own; their 161
+# and 162 stand over targets here instead, on rows 236 and 269.
 BLOCKS = {
     # rows 152-157: two groups of four, each two five-row forms side by
     # side, joined by plates between the targets; the link strip of row 158
@@ -370,13 +398,10 @@ BLOCKS = {
     (156, 12): "149 150 62 144 144 62 149 150",
     (157, 12): "212 213 232 172 234 232 214 215",
     # rows 197-200: a split block widened to three targets, 233 over each.
-    # It starts at row 197, not 196: every block row ends on the right in
-    # one of 167, 183, 199, 215, 227, 243, 236, 150, 171 or 187, and the
-    # sheet gives 13 + 5 + 5 + 13 + 8 + 8 + 11 + 7 + 10 + 10 = 90 of them;
-    # the split and satellite blocks, the five-blocks, the lattice's link
-    # rows, the cross row of row 110 and the other wider blocks (the two
-    # groups of rows 152-157 need six rows each, for their targets on rows
-    # 153 and 156) take all 90, so a fifth row here has no piece to end it.
+    # It starts at row 197, not 196: its targets stand on row 198, and like
+    # every holder that has them the block carries the 233 right above each
+    # target in its top row (164 165 ... 166 167), so that row is 197; a row
+    # above it would stand outside the block's top edge.
     (197, 8): "164 165 233 232 233 232 233 166 167",
     (198, 8): "149 150 62 159 62 159 62 149 150",
     (199, 8): "240 241 232 234 232 234 232 242 243",
@@ -388,11 +413,10 @@ BLOCKS = {
     (236, 4): "235 161 233 162 236",
     (237, 4): "240 241 62 242 243",
     (238, 4): "212 213 232 214 215",
-    # rows 243-250: five like the five of a die under a satellite's
-    # target-less top, a cross in the middle. It ends at row 250: row 251
-    # is the compound's lower wall, 115, which at columns 6-12 must stand
-    # over the 116 of row 252 that roofs the small walled compound of rows
-    # 253-257, and the block spans columns 3-9.
+    # rows 243-251: five like the five of a die under a satellite's
+    # target-less top, a cross in the middle, plates under the lower pair
+    # down to row 251; the compound's lower wall, row 252, roofs the small
+    # walled compound of rows 253-257.
     (243, 4): "168 228 233 229 171",
     (244, 4): "184 244 99 245 187",
     (245, 3): "225 62 226 99 225 62 226",
@@ -401,14 +425,15 @@ BLOCKS = {
     (248, 4): "232 193 232 194 232",
     (249, 3): "223 62 236 99 223 62 236",
     (250, 4): "232 99 99 99 232",
+    (251, 4): "173 99 99 99 173",
     # rows 268-272: three targets side by side, the block cut by the grid's
-    # edge on the left, its right side stepping out into the yard beside
-    # the middle rows
-    (268, 0): "239 165 239 165 239 166 167",
+    # edge on the left; it steps down on the right, columns 7-8 from row 269
+    # to its bottom strip, the step's corner on compound ground
+    (268, 0): "239 165 239 165 239 166 167 99 99",
     (269, 0): "224 161 153 162 144 144 227 166 167",
     (270, 0): "62 191 62 191 62 172 172 172 172",
-    (271, 0): "232 99 232 99 232 232 232 158 158",
-    (272, 0): "157 157 157 157 157 158 158",
+    (271, 0): "232 99 232 99 232 232 232 151 151",
+    (272, 0): "157 157 157 157 157 158 158 158 158",
 }
 
 
@@ -419,17 +444,17 @@ FINISH = {
     (43, 13): 201, (44, 0): 144, (46, 0): 202, (48, 9): 203, (50, 1): 216, (51, 4): 217, (51, 9): 200,
     (52, 7): 218, (53, 1): 117, (53, 18): 117, (54, 1): 118, (54, 18): 118, (86, 1): 117, (86, 18): 117,
     (87, 1): 118, (87, 18): 118, (88, 7): 147, (91, 12): 147, (93, 5): 219, (94, 12): 221, (94, 13): 147,
-    (97, 7): 230, (98, 1): 117, (98, 18): 117, (99, 1): 118, (99, 18): 118, (106, 1): 117, (106, 18): 117,
-    (107, 1): 118, (107, 18): 118, (108, 12): 147, (113, 6): 231, (114, 8): 148, (118, 10): 237,
+    (97, 7): 230, (98, 1): 117, (98, 18): 117, (99, 1): 118, (99, 18): 118,
+    (108, 12): 147, (113, 6): 231, (114, 8): 148, (112, 11): 237,
     (118, 14): 148, (119, 3): 121, (119, 16): 122, (121, 17): 238, (123, 17): 148, (125, 1): 246,
-    (128, 9): 247, (129, 7): 248, (130, 0): 133, (130, 1): 134, (130, 17): 249, (130, 18): 133, (130, 19): 134,
+    (134, 6): 247, (129, 7): 248, (130, 0): 133, (130, 1): 134, (130, 17): 249, (130, 18): 133, (130, 19): 134,
     (131, 1): 148, (133, 8): 252, (134, 13): 253, (135, 0): 133, (135, 1): 107, (135, 17): 155, (135, 18): 108,
-    (135, 19): 134, (136, 4): 151, (137, 10): 156, (138, 18): 160, (140, 5): 163, (142, 3): 119,
+    (135, 19): 134, (137, 10): 156, (138, 18): 160, (140, 5): 163, (142, 3): 119,
     (142, 16): 120, (148, 3): 135, (148, 16): 136, (150, 13): 200, (150, 19): 151, (154, 18): 151,
-    (156, 10): 201, (159, 13): 202, (173, 1): 203, (173, 5): 151, (181, 1): 152, (184, 0): 216, (188, 3): 152,
-    (190, 1): 217, (195, 16): 218, (199, 17): 152, (202, 15): 219, (209, 16): 221, (211, 14): 230,
-    (213, 11): 152, (215, 10): 231, (221, 18): 173, (223, 15): 237, (236, 1): 238, (237, 11): 173,
-    (244, 11): 246, (245, 2): 173, (247, 11): 247, (250, 10): 248, (252, 6): 137, (253, 11): 173,
+    (156, 10): 201, (159, 13): 202, (173, 1): 203, (181, 1): 152, (184, 0): 216, (188, 3): 152,
+    (189, 4): 217, (195, 16): 218, (199, 17): 152, (202, 15): 219, (209, 16): 221, (210, 13): 230,
+    (213, 11): 152, (215, 10): 231, (221, 18): 173, (209, 12): 237, (236, 1): 238, (237, 11): 173,
+    (244, 11): 246, (247, 11): 247, (250, 10): 248, (253, 6): 137,
     (258, 6): 138,
 }
 
@@ -467,6 +492,10 @@ def describe(s):
     s.check(split_blocks)
     s.check(satellite_blocks)
     s.check(far_wall)
+    s.check(walls_face_their_ground)
+    s.check(yard_strip)
+    s.check(die_block)
+    s.check(block_268_steps)
     s.figures(
         counts={46: 10, 52: 4, 62: 100},
         scoring=110, target_cells=114,
@@ -590,3 +619,58 @@ def satellite_blocks(grid):
 def far_wall(grid):
     """The wall under the boss arena runs straight across: 116 on row 30."""
     return [] if grid[30] == [116] * COLS else ["row 30 is not 116 across"]
+
+
+GROUND = (64, 80, 99)
+
+
+def walls_face_their_ground(grid):
+    """A horizontal wall faces its ground: 115 (joint 117) never stands
+    over ground, 116 (joint 118) never under it; between two grounds the
+    wall is two cells thick, 115 over 116."""
+    failures = []
+    for r in range(ROWS - 1):
+        for c in range(COLS):
+            if grid[r][c] in (115, 117) and grid[r + 1][c] in GROUND:
+                failures.append("(%d, %d): %d over ground %d" % (r, c, grid[r][c], grid[r + 1][c]))
+            if grid[r + 1][c] in (116, 118) and grid[r][c] in GROUND:
+                failures.append("(%d, %d): %d under ground %d" % (r + 1, c, grid[r + 1][c], grid[r][c]))
+    return failures
+
+
+def yard_strip(grid):
+    """The yard strip at columns 15-19 runs from row 234 to row 272 under
+    the wall of row 233."""
+    failures = []
+    if any(grid[233][c] not in (116, 118) for c in range(15, 20)):
+        failures.append("row 233 is not wall (116) at columns 15-19: %s" % grid[233][15:])
+    for r in range(234, 273):
+        if any(grid[r][c] not in (64, 80) for c in range(15, 20)):
+            failures.append("the yard strip is broken on row %d: %s" % (r, grid[r][15:]))
+    return failures
+
+
+def die_block(grid):
+    """The five of a die spans rows 243-251 (holder cells in columns 4 and 8
+    of every row) over the compound's lower wall on row 252, which roofs
+    the small walled compound (116 on row 253)."""
+    failures = []
+    for r in range(243, 252):
+        if grid[r][4] in GROUND or grid[r][8] in GROUND:
+            failures.append("the die block does not reach row %d" % r)
+    if any(grid[252][c] not in (115, 117) for c in range(1, 12)):
+        failures.append("row 252 is not the compound's lower wall: %s" % grid[252][:13])
+    if any(grid[253][c] not in (116, 118) for c in range(7, 13)):
+        failures.append("row 253 does not roof the small compound: %s" % grid[253][:13])
+    return failures
+
+
+def block_268_steps(grid):
+    """The block of rows 268-272 stands against the left edge and widens
+    downward, a step and no stub: no row reaches less far right than the
+    one above."""
+    widths = [1 + max(c for c in range(12) if grid[r][c] not in GROUND) for r in range(268, 273)]
+    if any(b < a for a, b in zip(widths, widths[1:])):
+        return ["the block of rows 268-272 narrows downward (widths %s)" % widths]
+    return []
+
