@@ -53,7 +53,7 @@ using fixtures::lockAsAnotherCopy;
 void resetGuardedIn(const std::string& base) {
     HeadlessReset();
     HeadlessSetBaseFolder(base);
-    HeadlessGuardDataFolder(true);
+    HeadlessUseLockFileGuard(true);
 }
 
 TEST_F(HeadlessFixture, TheGuardOnTheDataFolderRefusesASecondCopyWhateverThePath) {
@@ -63,7 +63,7 @@ TEST_F(HeadlessFixture, TheGuardOnTheDataFolderRefusesASecondCopyWhateverThePath
     std::filesystem::create_directories(game);
     std::filesystem::create_directory_symlink(game, temp.path / "link");
     HeadlessSetBaseFolder(game.string());
-    HeadlessGuardDataFolder(true);
+    HeadlessUseLockFileGuard(true);
     ASSERT_EQ(InitializeKit(), 0);
     EXPECT_TRUE(std::filesystem::is_directory(game / "Data" / "Dat"));
     EXPECT_EQ(HoldsSingleCopyGuard(), 1);
@@ -75,7 +75,7 @@ TEST_F(HeadlessFixture, TheGuardOnTheDataFolderRefusesASecondCopyWhateverThePath
     const int other = lockAsAnotherCopy(temp.path / "link" / "Data" / "Dat");
     ASSERT_GE(other, 0);
     HeadlessReset();
-    HeadlessGuardDataFolder(true);
+    HeadlessUseLockFileGuard(true);
     EXPECT_EQ(InitializeKit(), -1);
     ASSERT_NE(KitStartupError(), nullptr);
     EXPECT_NE(std::string(KitStartupError()).find("already running"), std::string::npos) << KitStartupError();

@@ -324,7 +324,7 @@ TEST_F(ShellTest, ACopyRefusedByTheGuardTouchesNoFile) {
     writeBytes(configFile(), littleEndian({4, 5, 6}));
     const int other = lockAsAnotherCopy(dataPath("Dat"));
     ASSERT_GE(other, 0);
-    HeadlessGuardDataFolder(true);
+    HeadlessUseLockFileGuard(true);
     HeadlessEnableLog(true);
     EXPECT_NE(gameStartup(game.get()), 0);
     close(other);
