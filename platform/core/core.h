@@ -41,6 +41,13 @@ int coreVoicesPlaying(int handle);
 // Waits until every sound loaded so far is decoded; the platforms call it
 // before showing a frame.
 void coreFinishLoading();
+// The same, for at most `milliseconds`: true once every sound is decoded,
+// false while some are still being decoded, so that a platform can answer
+// its window meanwhile.
+bool coreWaitForLoading(int milliseconds);
+// Stops the decoding of sounds at once, when the game ends: the tracks not
+// yet decoded stay silent, and nothing is said of them.
+void coreStopLoading();
 void coreReleaseAllSounds();
 
 int coreImageCount();

@@ -470,7 +470,13 @@ int PumpMessages() {
 
 int PresentFrame() {
     if (!kit.initialised) return -1;
-    coreFinishLoading();
+    // While sounds are still being decoded the window is answered: a close
+    // (or SIGTERM, which SDL turns into one) stops the decoders, and the
+    // game ends at its next PumpMessages instead of after the decoding.
+    while (!coreWaitForLoading(20)) {
+        drainEvents();
+        if (kit.closed) coreStopLoading();
+    }
     if (SDL_UpdateTexture(kit.texture, nullptr, coreFrame(), KIT_SCREEN_WIDTH * sizeof(uint32_t)) != 0) return -1;
     SDL_RenderClear(kit.renderer);
     SDL_RenderCopy(kit.renderer, kit.texture, nullptr, nullptr);
