@@ -569,8 +569,6 @@ void coreFinishLoading() { finishDecoding(); }
 bool coreWaitForLoading(int milliseconds) {
     {
         std::unique_lock<std::mutex> lock(decoders.mutex);
-        // The game thread would only wait: it takes a track of its own.
-        if (decodeOneWaiting(lock)) return false;
         if (!decoders.allDone.wait_for(lock, std::chrono::milliseconds(milliseconds),
                                        [] { return decoders.running == 0; }))
             return false;
