@@ -184,6 +184,32 @@ std::string readChildOutput(int fd) {
     return text;
 }
 
+// Runs `act` in a child process once `setUp` has set the child up (false:
+// it could not), and returns the text `act` returns there.
+template <class SetUp, class Act>
+std::string inAChild(SetUp setUp, Act act) {
+    int out[2];
+    if (pipe(out) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        close(out[0]);
+        if (!setUp()) _exit(2);
+        const std::string text = act();
+        _exit(write(out[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 3);
+    }
+    close(out[1]);
+    const std::string got = readChildOutput(out[0]);
+    close(out[0]);
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return got;
+}
+
 TEST_F(ShellTest, ASaveInAFolderThePlayerMayNotWriteInIsToldInOneLine) {
     writeBytes(saveFile(), littleEndian({900}));
     writeBytes(configFile(), littleEndian({4, 5, 6}));
@@ -213,22 +239,9 @@ TEST_F(ShellTest, ASaveInAFolderThePlayerMayNotWriteInIsToldInOneLine) {
         if (nobody == nullptr) GTEST_SKIP() << "no user nobody";
         fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                     fs::perms::others_read | fs::perms::others_exec);
-        int out[2];
-        ASSERT_EQ(pipe(out), 0);
-        const pid_t child = fork();
-        if (child == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            close(out[0]);
-            if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(2);
-            const std::string text = playAGame();
-            _exit(write(out[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 3);
-        }
-        close(out[1]);
-        got = readChildOutput(out[0]);
-        close(out[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        got = inAChild(
+            [&] { return setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 && setuid(nobody->pw_uid) == 0; },
+            playAGame);
     }
     EXPECT_EQ(got, "cannot save " + configFile().string() + ": Permission denied\n" + "cannot save " +
                        saveFile().string() + ": Permission denied\n500");
@@ -315,30 +328,23 @@ TEST_F(ShellTest, ASaveCutShortByTheDiskFailsAndLeavesTheOldFileWhole) {
     for (int t = 0; t < 3; ++t) old[t * 51 + 50] = 0;
     writeBytes(saveFile(), littleEndian(old));
     start();
-    int out[2];
-    ASSERT_EQ(pipe(out), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        close(out[0]);
-        // Past the limit a write fails with EFBIG instead of ending the process.
-        const rlimit limit{100, 100};
-        if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
-        PlayState play{};
-        play.score = 5000;
-        recordHighScore(&play, &game->highScoreTable, &game->sceneControl);
-        std::string text;
-        for (const std::string& line : saveReports()) {
-            text += line + "\n";
-        }
-        _exit(write(out[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 3);
-    }
-    close(out[1]);
-    const std::string got = readChildOutput(out[0]);
-    close(out[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::string got = inAChild(
+        [] {
+            // Past the limit a write fails with EFBIG instead of ending the
+            // process.
+            const rlimit limit{100, 100};
+            return signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        },
+        [&] {
+            PlayState play{};
+            play.score = 5000;
+            recordHighScore(&play, &game->highScoreTable, &game->sceneControl);
+            std::string text;
+            for (const std::string& line : saveReports()) {
+                text += line + "\n";
+            }
+            return text;
+        });
     EXPECT_EQ(got, "cannot save " + saveFile().string() + ": File too large\n");
     EXPECT_EQ(readBytes(saveFile()), littleEndian(old));
     EXPECT_EQ(entriesIn(dataPath("Dat")), 2);
