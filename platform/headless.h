@@ -54,8 +54,8 @@ struct KitCall {
 
 // Puts the whole kit back as a fresh process has it: no images, no sounds,
 // keys up, no joypad, clock 0, log off and empty, not initialised, window
-// open, random seeded with 5489 (mt19937's default), flushes as on a sound
-// disk, Data folder unchanged.
+// open, random seeded with 5489 (mt19937's default), writes and flushes as
+// on a sound disk with no record of them, Data folder unchanged.
 void HeadlessReset();
 
 // The folder that holds "Data": "Data/Dat/Save.dat" opens as

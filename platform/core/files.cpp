@@ -69,10 +69,12 @@ void ReportSaveProblem(const char* path, const char* problem) {
 namespace {
 
 // The fresh file of a save beside `target`: the file's name, ".tmp" and a
-// decimal tag. The tag is the wall clock in nanoseconds times 1024, wrapping
-// round in 64 bits, plus a sequence number below 1024: writes of one run
-// differ in their low bits, and two runs only collide when their clocks
-// land on the same nanosecond, give or take the wrap.
+// decimal tag. The tag is the wall clock in nanoseconds times 1024 plus a
+// sequence number below 1024, in 64 bits: the product wraps round, so only
+// the clock's low 54 bits count (about 208 days). Writes of one run differ
+// in the sequence number; two runs pick the same name only when their
+// clocks agree to the nanosecond modulo those 208 days and their sequence
+// numbers agree too.
 constexpr const char* TEMPORARY_MARK = ".tmp";
 constexpr size_t MAX_TAG_DIGITS = 20;  // a 64-bit tag
 
@@ -266,10 +268,10 @@ LockFileGuard coreTakeLockFileGuard() {
     // to, Data/Dat, made here when missing as the first save would make it.
     // Every copy that would write the same files locks the same file,
     // whatever path or environment it was started with. The lock file goes
-    // to Data instead only when Dat is no folder, when a lock file cannot be
-    // made in it, or when what holds the lock file's name there does not
-    // count as one (another user's file, a link, a file of the player's
-    // with another name or mode).
+    // to Data instead only when Dat is no folder, when no lock file can be
+    // made or locked in it, or when what holds the lock file's name there
+    // does not count as one (another user's file, a link, a file of the
+    // player's with another name or mode).
     const std::string data = ResolveDataPath("Data");
     const std::string dat = ResolveDataPath("Data/Dat");
     mkdir(data.c_str(), 0755);
