@@ -54,8 +54,8 @@ struct KitCall {
 
 // Puts the whole kit back as a fresh process has it: no images, no sounds,
 // keys up, no joypad, clock 0, log off and empty, not initialised, window
-// open, random seeded with 5489 (mt19937's default), flushes as on a sound
-// disk, Data folder unchanged.
+// open, random seeded with 5489 (mt19937's default), writes and flushes as
+// on a sound disk with no record of them, Data folder unchanged.
 void HeadlessReset();
 
 // The folder that holds "Data": "Data/Dat/Save.dat" opens as
@@ -75,16 +75,22 @@ void HeadlessQueueRandom(int value);
 // Window and start-up.
 void HeadlessRequestClose();        // the player closes the window
 void HeadlessFailInitialize(bool fail);  // InitializeKit reports failure
-// InitializeKit takes the single-copy guard on the Data folder, as the SDL
-// platform always does (off after HeadlessReset: tests share folders).
-// While it is off the kit counts as holding the guard once initialised.
-void HeadlessGuardDataFolder(bool guard);
+// InitializeKit takes the single-copy guard, the lock file beside the data
+// files, as the SDL platform always does (off after HeadlessReset: tests
+// share folders). While it is off the kit counts as holding the guard once
+// initialised.
+void HeadlessUseLockFileGuard(bool use);
 
 // Saving: while `fail` holds, every flush of a saved file or of its folder
 // to the disk fails as on a failing disk (EIO). The paths of the files and
 // folders flushed so far, in order. Both go with HeadlessReset.
 void HeadlessFailFlushes(bool fail);
 std::vector<std::string> HeadlessFlushedPaths();
+// Saving on a disk that takes writes piecemeal: while `bytes` > 0, every
+// write of a saved file is first interrupted by a signal (EINTR, nothing
+// written) and, tried again, takes at most `bytes` bytes. Off after
+// HeadlessReset.
+void HeadlessSplitWrites(int bytes);
 
 // The clock in milliseconds (fractions kept internally) and frames presented.
 double HeadlessClockMs();

@@ -32,8 +32,9 @@ int ShutdownKit();
 // nullptr when it started or was never asked to. The program reports it,
 // since the game itself reports nothing.
 const char* KitStartupError();
-// 1 while this copy holds the single-copy guard on its Data folder: only
-// then may the game tidy that folder, since no other copy is writing to it.
+// 1 while this copy holds the single-copy guard, the lock file beside its
+// data files: only then may the game tidy their folder, since no other copy
+// is writing to it.
 int HoldsSingleCopyGuard();
 
 // Frame loop.
@@ -92,6 +93,11 @@ void ReportDataProblem(const char* path, const char* problem);
 // 0 on success; -1 on failure, with the reason in `problem` (when given). A
 // failure before the replacement leaves the old file as it was.
 int WriteDataFile(const char* path, const void* bytes, size_t size, const char** problem);
+// Removes what writes of the data file at `path` left behind when they were
+// cut short: plain files named as WriteDataFile names its fresh files, and
+// nothing else. Only for a copy that holds the single-copy guard: another
+// copy's write in progress looks just the same.
+void RemoveDataFileLeftovers(const char* path);
 // Tells the player, one line on stderr, that the data file at `path` could
 // not be saved and why.
 void ReportSaveProblem(const char* path, const char* problem);

@@ -4,6 +4,8 @@
 // Not for the game's code: it includes only platform/kit.h.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -39,6 +41,13 @@ int coreVoicesPlaying(int handle);
 // Waits until every sound loaded so far is decoded; the platforms call it
 // before showing a frame.
 void coreFinishLoading();
+// The same, for at most `milliseconds`: true once every sound is decoded,
+// false while some are still being decoded, so that a platform can answer
+// its window meanwhile.
+bool coreWaitForLoading(int milliseconds);
+// Stops the decoding of sounds at once, when the game ends: the tracks not
+// yet decoded stay silent, and nothing is said of them.
+void coreStopLoading();
 void coreReleaseAllSounds();
 
 int coreImageCount();
@@ -79,21 +88,20 @@ std::string platformBaseFolder();
 std::FILE* coreOpenRegularFile(const std::string& path, const char** problem);
 // One line for the player about a data file that could not be loaded.
 void coreReportLoadFailure(const std::string& path, const char* why);
-// Test control of saving (the headless platform's): every flush to the disk
-// fails while `fail` holds, and the paths of the files and folders flushed
-// are kept in order from the first coreResetFiles on (the headless reset;
-// the real game keeps no record). coreResetFiles puts both back.
-void coreFailFlushes(bool fail);
-const std::vector<std::string>& coreFlushedPaths();
-void coreResetFiles();
+// How the bytes of a saved file and its flushes reach the disk, supplied by
+// each platform: the SDL platform hands them straight to the system (write,
+// fsync); the headless one can stand in for a disk that takes a write
+// piecemeal or fails its flushes. `path` names the file or folder flushed.
+ssize_t platformWrite(int fd, const void* bytes, size_t size);
+int platformFlush(int fd, const std::string& path);
 // The single-copy guard: an exclusive lock on the player's own lock file,
 // Korvath.lock, in the Data/Dat folder the game writes to, held until
 // released or until the process ends, however it ends. Busy: another copy
 // holds it. Unavailable: there is nothing to lock.
-enum class DataFolderGuard { Held, Busy, Unavailable };
-DataFolderGuard coreGuardDataFolder();
-void coreReleaseDataFolder();
-bool coreDataFolderGuarded();
+enum class LockFileGuard { Held, Busy, Unavailable };
+LockFileGuard coreTakeLockFileGuard();
+void coreReleaseLockFileGuard();
+bool coreHoldsLockFileGuard();
 // Each platform passes such a line on: the SDL platform to stderr, the
 // headless one to its list of reports. Called from any thread.
 void platformReport(const std::string& line);

@@ -1,5 +1,6 @@
 // Opening and saving data files, telling the player about the ones that
-// fail, and the single-copy guard on the folder they are written to.
+// fail, and the single-copy guard: a lock file in the folder they are
+// written to.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -67,37 +68,42 @@ void ReportSaveProblem(const char* path, const char* problem) {
 
 namespace {
 
-// Test control of flushing: every flush can be made to fail as a failing
-// disk's would, and the flushed paths are kept in order. Only the headless
-// platform's reset turns the record on, so the real game keeps no list.
-bool flushesFail = false;
-bool flushesRecorded = false;
-std::vector<std::string> flushedPaths;
+// The fresh file of a save beside `target`: the file's name, ".tmp" and a
+// decimal tag. The tag is the wall clock in nanoseconds times 1024 plus a
+// sequence number below 1024, in 64 bits: the product wraps round, so only
+// the clock's low 54 bits count (about 208 days). Writes of one run differ
+// in the sequence number; two runs pick the same name only when their
+// clocks agree to the nanosecond modulo those 208 days and their sequence
+// numbers agree too.
+constexpr const char* TEMPORARY_MARK = ".tmp";
+constexpr size_t MAX_TAG_DIGITS = 20;  // a 64-bit tag
 
-// Flushes what was written through `fd` (the file or folder at `path`) to
-// the disk.
-int flushToDisk(int fd, const std::string& path) {
-    if (flushesRecorded) flushedPaths.push_back(path);
-    if (flushesFail) {
-        errno = EIO;
-        return -1;
-    }
-    return fsync(fd);
-}
-
-// A name no other writer of the same folder picks at the same moment: the
-// wall clock in nanoseconds, told apart within this run by a sequence number.
 std::string temporaryPathBeside(const std::string& target) {
     static std::atomic<unsigned> sequence{0};
     const uint64_t tag =
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) * 1024u +
         (sequence.fetch_add(1) % 1024u);
-    return target + ".tmp" + std::to_string(tag);
+    return target + TEMPORARY_MARK + std::to_string(tag);
+}
+
+// Whether `name` is one temporaryPathBeside gives a file named `file`.
+bool isTemporaryNameOf(const std::string& name, const std::string& file) {
+    const std::string prefix = file + TEMPORARY_MARK;
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + MAX_TAG_DIGITS ||
+        name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    return name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+}
+
+// The folder of the file at `target`, a resolved path.
+std::string folderOf(const std::string& target) {
+    const size_t slash = target.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
 }
 
 bool writeAll(int fd, const unsigned char* bytes, size_t size) {
     while (size > 0) {
-        const ssize_t written = write(fd, bytes, size);
+        const ssize_t written = platformWrite(fd, bytes, size);
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
             if (written == 0) errno = EIO;
@@ -115,7 +121,7 @@ bool writeFlushedFile(const std::string& path, const unsigned char* bytes, size_
     // A fresh name of its own: never an older file, nor a link planted there.
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    bool ok = writeAll(fd, bytes, size) && flushToDisk(fd, path) == 0;
+    bool ok = writeAll(fd, bytes, size) && platformFlush(fd, path) == 0;
     int error = errno;
     if (close(fd) != 0 && ok) {
         ok = false;
@@ -133,7 +139,7 @@ bool writeFlushedFile(const std::string& path, const unsigned char* bytes, size_
 bool flushFolder(const std::string& folder) {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
-    const bool ok = flushToDisk(fd, folder) == 0 || errno == EINVAL;
+    const bool ok = platformFlush(fd, folder) == 0 || errno == EINVAL;
     const int error = errno;
     close(fd);
     errno = error;
@@ -151,8 +157,7 @@ int WriteDataFile(const char* path, const void* bytes, size_t size, const char**
         return -1;
     }
     const std::string target = ResolveDataPath(path);
-    const size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    const std::string folder = folderOf(target);
     std::error_code ignoredError;
     std::filesystem::create_directories(folder, ignoredError);
     const std::string temporary = temporaryPathBeside(target);
@@ -172,70 +177,101 @@ int WriteDataFile(const char* path, const void* bytes, size_t size, const char**
     return 0;
 }
 
-void coreFailFlushes(bool fail) { flushesFail = fail; }
-const std::vector<std::string>& coreFlushedPaths() { return flushedPaths; }
-
-void coreResetFiles() {
-    flushesFail = false;
-    flushesRecorded = true;
-    flushedPaths.clear();
+void RemoveDataFileLeftovers(const char* path) {
+    if (path == nullptr) return;
+    const std::string target = ResolveDataPath(path);
+    const std::string folder = folderOf(target);
+    const std::string file = target.substr(target.rfind('/') + 1);
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        if (!isTemporaryNameOf(entry->path().filename().string(), file)) continue;
+        // Only a plain file, as the writer makes it: never a folder, nor a
+        // link (or whatever it points at) that only looks like one.
+        std::error_code statusError;
+        if (entry->symlink_status(statusError).type() != std::filesystem::file_type::regular) continue;
+        std::filesystem::remove(entry->path(), statusError);
+    }
 }
 
 namespace {
 
-int dataFolderLock = -1;
+int lockFileGuardFd = -1;
 
 // The file the guard locks, in the folder the data files are written to.
 constexpr const char* GUARD_FILE_NAME = "Korvath.lock";
 
+// Opens the lock file in the folder open as `folderFd`, making it when
+// missing; `made` tells whether this open made it. A link in its place is
+// never followed.
+int openLockFile(int folderFd, bool& made) {
+    constexpr int FLAGS = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    // Twice: a file removed between the two opens is made on the second try.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int fd = openat(folderFd, GUARD_FILE_NAME, FLAGS | O_CREAT | O_EXCL, 0600);
+        made = fd >= 0;
+        if (made || errno != EEXIST) return fd;
+        fd = openat(folderFd, GUARD_FILE_NAME, FLAGS);
+        if (fd >= 0 || errno != ENOENT) return fd;
+    }
+    return -1;
+}
+
 // Takes the guard's lock in `folder`. The lock file is the player's own,
-// readable by nobody else, so no other user can open it to hold the lock:
-// it is made 0600 when missing, a link found in its place is never
-// followed, and only a plain file of the player's counts. The player is the
-// owner of the folder; root starting the game in a player's folder locks the
-// player's file too, and gives the one it makes to the player, so that both
-// copies always lock the same file.
-DataFolderGuard lockGuardFileIn(const std::string& folder) {
+// readable by nobody else, so no other user can open it to hold the lock.
+// One this guard makes is made 0600. One it finds counts only as the guard
+// would have made it: a plain file of the player's, 0600, with no other
+// name; anything else may be another file of the player's under that name
+// (a renamed or linked save), and is left exactly as it is. The player is
+// the owner of the folder; root starting the game in a player's folder
+// locks the player's file too, and gives the one it makes to the player, so
+// that both copies always lock the same file.
+LockFileGuard lockGuardFileIn(const std::string& folder) {
     const int folderFd = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd < 0) return DataFolderGuard::Unavailable;
+    if (folderFd < 0) return LockFileGuard::Unavailable;
     struct stat folderInfo {};
     int fd = -1;
-    if (fstat(folderFd, &folderInfo) == 0)
-        fd = openat(folderFd, GUARD_FILE_NAME, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                    0600);
+    bool made = false;
+    if (fstat(folderFd, &folderInfo) == 0) fd = openLockFile(folderFd, made);
     close(folderFd);
-    if (fd < 0) return DataFolderGuard::Unavailable;
+    if (fd < 0) return LockFileGuard::Unavailable;
     struct stat info {};
     bool usable = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     const uid_t user = geteuid();
-    if (usable && user == 0 && info.st_uid == 0 && folderInfo.st_uid != 0 &&
-        fchown(fd, folderInfo.st_uid, folderInfo.st_gid) == 0)
-        info.st_uid = folderInfo.st_uid;
-    usable = usable && (info.st_uid == user || info.st_uid == folderInfo.st_uid) &&
-             ((info.st_mode & 077) == 0 || fchmod(fd, 0600) == 0);
+    if (usable && made) {
+        // The mask of the player's may have taken bits from 0600.
+        usable = (info.st_mode & 07777) == 0600 || fchmod(fd, 0600) == 0;
+        info.st_mode = (info.st_mode & ~07777u) | 0600;
+        if (usable && user == 0 && folderInfo.st_uid != 0 && fchown(fd, folderInfo.st_uid, folderInfo.st_gid) == 0)
+            info.st_uid = folderInfo.st_uid;
+    }
+    usable = usable && (info.st_uid == user || info.st_uid == folderInfo.st_uid) && info.st_nlink == 1 &&
+             (info.st_mode & 07777) == 0600;
     if (!usable) {
         close(fd);
-        return DataFolderGuard::Unavailable;
+        return LockFileGuard::Unavailable;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         close(fd);
-        return error == EWOULDBLOCK ? DataFolderGuard::Busy : DataFolderGuard::Unavailable;
+        return error == EWOULDBLOCK ? LockFileGuard::Busy : LockFileGuard::Unavailable;
     }
-    dataFolderLock = fd;
-    return DataFolderGuard::Held;
+    lockFileGuardFd = fd;
+    return LockFileGuard::Held;
 }
 
 }  // namespace
 
-DataFolderGuard coreGuardDataFolder() {
-    if (dataFolderLock >= 0) return DataFolderGuard::Held;
+LockFileGuard coreTakeLockFileGuard() {
+    if (lockFileGuardFd >= 0) return LockFileGuard::Held;
     // The lock is on a file in the folder the two data files are written
     // to, Data/Dat, made here when missing as the first save would make it.
     // Every copy that would write the same files locks the same file,
-    // whatever path or environment it was started with. Only when Dat is
-    // no folder, or holds no lock file of this user's, is the lock file kept
-    // in Data instead.
+    // whatever path or environment it was started with. The lock file goes
+    // to Data instead only when Dat is no folder, when no lock file can be
+    // made or locked in it, or when what holds the lock file's name there
+    // does not count as one (another user's file, a link, a file of the
+    // player's with another name or mode).
     const std::string data = ResolveDataPath("Data");
     const std::string dat = ResolveDataPath("Data/Dat");
     mkdir(data.c_str(), 0755);
@@ -243,17 +279,17 @@ DataFolderGuard coreGuardDataFolder() {
     for (const std::string& folder : {dat, data}) {
         // Only a folder opens: a file, pipe or dangling link in its place is
         // Unavailable, and the next folder is tried.
-        const DataFolderGuard guard = lockGuardFileIn(folder);
-        if (guard != DataFolderGuard::Unavailable) return guard;
+        const LockFileGuard guard = lockGuardFileIn(folder);
+        if (guard != LockFileGuard::Unavailable) return guard;
     }
     // No folder to lock in, or a file system without locks: nothing stands
     // in the way, and nothing is tidied on the strength of a lock not held.
-    return DataFolderGuard::Unavailable;
+    return LockFileGuard::Unavailable;
 }
 
-void coreReleaseDataFolder() {
-    if (dataFolderLock >= 0) close(dataFolderLock);
-    dataFolderLock = -1;
+void coreReleaseLockFileGuard() {
+    if (lockFileGuardFd >= 0) close(lockFileGuardFd);
+    lockFileGuardFd = -1;
 }
 
-bool coreDataFolderGuarded() { return dataFolderLock >= 0; }
+bool coreHoldsLockFileGuard() { return lockFileGuardFd >= 0; }

@@ -1,18 +1,24 @@
 // Sounds decoded wholly at load time, their voices and the mixer.
 #include <SDL.h>
+#include <malloc.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/core/core.h"
@@ -32,6 +38,35 @@ constexpr int MAX_FILE_CHANNELS = 8;
 // mixer will hold them, whatever the file's own rate and channels, and
 // before any conversion: a few kilobytes at a low rate make hours.
 constexpr long long MAX_SOUND_FRAMES = 120LL * MIX_RATE;
+// The most a sound may cost to decode and convert, in the file's own samples
+// (its frames times its channels): as many as the longest sound holds in the
+// mixer. At a high rate with many channels a sound of a permitted length
+// would otherwise cost the game seventy times the work of a stereo track.
+constexpr long long MAX_SOURCE_SAMPLES = MAX_SOUND_FRAMES * MIX_CHANNELS;
+
+constexpr const char* UNPLAYABLE = "not a sound format the game can play";
+constexpr const char* TOO_LONG = "longer than the game can hold";
+constexpr const char* TOO_COSTLY = "too long for its rate and channels";
+constexpr const char* NO_ROOM = "no room left for more sounds";
+
+// How many mixer frames `frames` frames of a source at `rate` make. A
+// forged length beyond any sound's is counted as the largest number, never
+// wrapped round.
+long long mixFramesOf(long long frames, long long rate) {
+    if (frames > (LLONG_MAX - rate / 2) / MIX_RATE) return LLONG_MAX;
+    return (frames * MIX_RATE + rate / 2) / rate;
+}
+
+// The one check of what a sound file may be: `channels` and `rate` from its
+// header, and `frames` of its own so far (claimed or decoded). nullptr when
+// the game may hold it, else why not.
+const char* refusalOf(long long channels, long long rate, long long frames) {
+    if (channels <= 0 || channels > MAX_FILE_CHANNELS || rate < MIN_FILE_RATE || rate > MAX_FILE_RATE)
+        return UNPLAYABLE;
+    if (mixFramesOf(frames, rate) > MAX_SOUND_FRAMES) return TOO_LONG;
+    if (frames > MAX_SOURCE_SAMPLES / channels) return TOO_COSTLY;
+    return nullptr;
+}
 
 struct Voice {
     bool playing = false;
@@ -52,46 +87,38 @@ std::vector<StoredSound> sounds;
 // decoded; never above CORE_SOUND_SAMPLE_BUDGET. Under soundMutex.
 long long samplesHeld = 0;
 
-// Sets `samples` aside from the budget; false when there is no room.
-bool setAside(long long samples) {
-    std::lock_guard<std::mutex> lock(soundMutex);
-    if (samples > CORE_SOUND_SAMPLE_BUDGET - samplesHeld) return false;
-    samplesHeld += samples;
-    return true;
-}
+// Mixer samples set aside from the budget for one sound while it is loaded.
+// What the sound does not keep goes back when the reservation goes out of
+// scope, on every path: a failure anywhere cannot leave budget taken.
+struct BudgetReservation {
+    long long samples = 0;
 
-void giveBack(long long samples) {
-    std::lock_guard<std::mutex> lock(soundMutex);
-    samplesHeld -= samples;
-}
-
-// How many mixer frames `frames` frames of a source at `rate` make. A
-// forged length beyond any sound's is counted as the largest number, never
-// wrapped round.
-long long mixFramesOf(long long frames, long long rate) {
-    if (frames > (LLONG_MAX - rate / 2) / MIX_RATE) return LLONG_MAX;
-    return (frames * MIX_RATE + rate / 2) / rate;
-}
-
-constexpr const char* TOO_LONG = "longer than the game can hold";
-constexpr const char* NO_ROOM = "no room left for more sounds";
-
-// Music tracks are decoded side by side, one thread each, while loading goes
-// on; everything is in place before the first frame is shown or any sound is
-// used. Only the game thread touches this list. A program that ends while
-// tracks are still being decoded waits for them.
-struct DecoderThreads {
-    std::vector<std::thread> running;
-    void joinAll() {
-        for (std::thread& decoder : running)
-            if (decoder.joinable()) decoder.join();
-        running.clear();
+    BudgetReservation() = default;
+    BudgetReservation(BudgetReservation&& other) noexcept : samples(std::exchange(other.samples, 0)) {}
+    BudgetReservation(const BudgetReservation&) = delete;
+    BudgetReservation& operator=(const BudgetReservation&) = delete;
+    BudgetReservation& operator=(BudgetReservation&&) = delete;
+    ~BudgetReservation() {
+        if (samples == 0) return;
+        std::lock_guard<std::mutex> lock(soundMutex);
+        samplesHeld -= samples;
     }
-    ~DecoderThreads() { joinAll(); }
-};
-DecoderThreads decoders;
 
-void finishDecoding() { decoders.joinAll(); }
+    // Sets aside enough for `total` samples in all; false, with nothing
+    // more taken, when there is no room.
+    bool growTo(long long total) {
+        if (total <= samples) return true;
+        std::lock_guard<std::mutex> lock(soundMutex);
+        if (total - samples > CORE_SOUND_SAMPLE_BUDGET - samplesHeld) return false;
+        samplesHeld += total - samples;
+        samples = total;
+        return true;
+    }
+
+    // The sound is stored holding `kept` samples: those stay taken until the
+    // sounds are released; the rest goes back.
+    void keep(long long kept) { samples -= std::min(samples, kept); }
+};
 
 // Converts raw samples of any SDL format to the mixer's format piece by
 // piece, so that only the converted sound is ever held whole: first to
@@ -105,7 +132,10 @@ struct MixConverter {
     int rate = 0;
     size_t frameBytes = 0;  // of the source
     size_t stereoFrames = 0;  // at the source's rate, so far
-    size_t keptFrames = SIZE_MAX;  // output beyond this is the padding's
+    // Once the length is known, output beyond keptFrames is the padding's;
+    // until then everything is kept.
+    bool lengthKnown = false;
+    size_t keptFrames = 0;
     std::vector<int16_t>* out = nullptr;
 
     MixConverter() = default;
@@ -117,9 +147,9 @@ struct MixConverter {
     }
 };
 
+// For a source that refusalOf lets through.
 bool openConverter(MixConverter& converter, SDL_AudioFormat format, int channels, int rate,
                    std::vector<int16_t>& out) {
-    if (channels <= 0 || channels > MAX_FILE_CHANNELS || rate < MIN_FILE_RATE || rate > MAX_FILE_RATE) return false;
     converter.rate = rate;
     converter.frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(format) / 8) * static_cast<size_t>(channels);
     converter.out = &out;
@@ -136,9 +166,11 @@ bool openConverter(MixConverter& converter, SDL_AudioFormat format, int channels
 }
 
 void keep(MixConverter& converter, const int16_t* samples, size_t count) {
-    const size_t kept = converter.keptFrames * MIX_CHANNELS;
-    const size_t room = kept - std::min(kept, converter.out->size());
-    converter.out->insert(converter.out->end(), samples, samples + std::min(count, room));
+    if (converter.lengthKnown) {
+        const size_t kept = converter.keptFrames * MIX_CHANNELS;
+        count = std::min(count, kept - std::min(kept, converter.out->size()));
+    }
+    converter.out->insert(converter.out->end(), samples, samples + count);
 }
 
 // Hands everything `stream` has ready to `use(samples, bytes)`, a piece at
@@ -195,6 +227,7 @@ bool finishConversion(MixConverter& converter) {
     if (converter.toMixRate != nullptr) {
         const size_t wanted =
             static_cast<size_t>(mixFramesOf(static_cast<long long>(converter.stereoFrames), converter.rate));
+        converter.lengthKnown = true;
         converter.keptFrames = wanted;
         const size_t paddingBytes = static_cast<size_t>(converter.rate) / 2 * MIX_CHANNELS * sizeof(int16_t);
         const std::vector<uint8_t> silence(paddingBytes, 0);
@@ -208,9 +241,9 @@ bool finishConversion(MixConverter& converter) {
 }
 
 // Decodes a wave file whole into the mixer's format and closes it; false
-// with the reason in `why`. Its length is checked in the mixer's terms, and
-// set aside from the budget, before it is converted.
-bool decodeWav(std::FILE* file, std::vector<int16_t>& out, const char** why) {
+// with the reason in `why`. It is checked, and its length set aside from the
+// budget in `reservation`, before it is converted.
+bool decodeWav(std::FILE* file, std::vector<int16_t>& out, BudgetReservation& reservation, const char** why) {
     *why = "not a wave sound the game can play";
     SDL_RWops* stream = SDL_RWFromFP(file, SDL_TRUE);
     if (stream == nullptr) {
@@ -222,21 +255,16 @@ bool decodeWav(std::FILE* file, std::vector<int16_t>& out, const char** why) {
     Uint32 length = 0;
     if (SDL_LoadWAV_RW(stream, 1, &spec, &data, &length) == nullptr) return false;
     bool ok = false;
-    long long samples = 0;
     const long long frameBytes = static_cast<long long>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    if (frameBytes > 0 && spec.channels <= MAX_FILE_CHANNELS && spec.freq >= MIN_FILE_RATE &&
-        spec.freq <= MAX_FILE_RATE) {
-        const long long frames = mixFramesOf(length / frameBytes, spec.freq);
-        samples = frames * MIX_CHANNELS;
-        if (frames > MAX_SOUND_FRAMES) {
-            *why = TOO_LONG;
-            samples = 0;
-        } else if (!setAside(samples)) {
+    if (frameBytes > 0) {
+        const long long frames = length / frameBytes;
+        if (const char* refused = refusalOf(spec.channels, spec.freq, frames)) {
+            *why = refused;
+        } else if (!reservation.growTo(mixFramesOf(frames, spec.freq) * MIX_CHANNELS)) {
             *why = NO_ROOM;
-            samples = 0;
         } else {
             try {
-                out.reserve(static_cast<size_t>(samples));
+                out.reserve(static_cast<size_t>(reservation.samples));
                 MixConverter converter;
                 ok = openConverter(converter, spec.format, spec.channels, spec.freq, out) &&
                      convertPiece(converter, data, length) && finishConversion(converter);
@@ -250,19 +278,14 @@ bool decodeWav(std::FILE* file, std::vector<int16_t>& out, const char** why) {
         ok = false;
         *why = "holds no sound";
     }
-    if (!ok) {
-        giveBack(samples);
-        out = std::vector<int16_t>();
-    } else {
-        giveBack(samples - static_cast<long long>(out.size()));
-    }
+    if (!ok) out = std::vector<int16_t>();
     return ok;
 }
 
 // Opens an Ogg Vorbis stream and reads its headers; nullptr, with the reason
 // in `why`, when it is not one the game can play. `claimed` is the length the
-// stream claims, in mixer samples. The claim is not trusted beyond the bound:
-// decoding checks the length again.
+// stream claims, in mixer samples. The claim is not trusted beyond the
+// bounds: decoding checks the length again.
 OggVorbis_File* openOgg(std::FILE* stream, const char** why, long long* claimed) {
     auto* file = new OggVorbis_File;
     if (ov_open_callbacks(stream, file, nullptr, 0, OV_CALLBACKS_DEFAULT) != 0) {
@@ -272,50 +295,73 @@ OggVorbis_File* openOgg(std::FILE* stream, const char** why, long long* claimed)
         return nullptr;
     }
     vorbis_info* info = ov_info(file, -1);
-    const char* refused = nullptr;
-    const ogg_int64_t total = ov_pcm_total(file, -1);
-    *claimed = 0;
-    if (info == nullptr || info->channels <= 0 || info->channels > MAX_FILE_CHANNELS || info->rate < MIN_FILE_RATE ||
-        info->rate > MAX_FILE_RATE)
-        refused = "not a sound format the game can play";
-    else if (const long long frames = mixFramesOf(total, info->rate); frames > MAX_SOUND_FRAMES)
-        refused = TOO_LONG;
-    else if (total > 0)
-        *claimed = frames * MIX_CHANNELS;
+    const long long total = std::max<long long>(ov_pcm_total(file, -1), 0);
+    const char* refused = info == nullptr ? UNPLAYABLE : refusalOf(info->channels, info->rate, total);
     if (refused != nullptr) {
         ov_clear(file);
         delete file;
         *why = refused;
         return nullptr;
     }
+    *claimed = mixFramesOf(total, info->rate) * MIX_CHANNELS;
     return file;
 }
 
-// Decodes an opened file whole into the mixer's format, piece by piece, and
-// closes it. Before each piece is converted its length so far is checked in
-// the mixer's terms and set aside from the budget: `setAsideSamples`, what
-// the stream claimed, was set aside when it was opened, and one that runs on
-// beyond its claim needs more. A stream that breaks off keeps what was
-// decoded before the break; one that runs on beyond the bounds is refused
-// whole. Any failure, running out of memory included, leaves the sound silent
-// and tells the player; nothing escapes to the decoder thread.
-std::vector<int16_t> decodeOggBody(OggVorbis_File* file, const std::string& path, long long setAsideSamples) {
+// Set when the game ends: decoders stop at their next piece, and tracks not
+// yet begun are dropped, silent and unsaid.
+std::atomic<bool> stopDecoding{false};
+
+// A track to be decoded: its sound's handle, the opened stream (closed with
+// the job) and what is set aside from the budget for it.
+struct DecodeJob {
+    int handle = -1;
+    OggVorbis_File* file = nullptr;
+    std::string path;
+    BudgetReservation reservation;
+
+    DecodeJob() = default;
+    DecodeJob(DecodeJob&& other) noexcept
+        : handle(other.handle), file(std::exchange(other.file, nullptr)), path(std::move(other.path)),
+          reservation(std::move(other.reservation)) {}
+    DecodeJob(const DecodeJob&) = delete;
+    DecodeJob& operator=(const DecodeJob&) = delete;
+    DecodeJob& operator=(DecodeJob&&) = delete;
+    ~DecodeJob() {
+        if (file == nullptr) return;
+        ov_clear(file);
+        delete file;
+    }
+};
+
+// Decodes a track whole into the mixer's format, piece by piece. Before each
+// piece is converted the length so far is checked and set aside from the
+// budget: what the stream claimed was set aside when it was opened, and one
+// that runs on beyond its claim needs more. A stream that breaks off keeps
+// what was decoded before the break; one that runs on beyond the bounds is
+// refused whole. Any failure, running out of memory included, leaves the
+// sound silent and tells the player; nothing escapes to the decoder thread.
+std::vector<int16_t> decodeOggBody(DecodeJob& job) {
+    OggVorbis_File* file = job.file;
     const int channels = ov_info(file, -1)->channels;
     const int rate = static_cast<int>(ov_info(file, -1)->rate);
     // Already in the mixer's format: kept as it comes.
     const bool direct = channels == MIX_CHANNELS && rate == MIX_RATE;
     std::vector<int16_t> out;
-    long long held = setAsideSamples;
     const char* why = nullptr;
     bool damaged = false;  // decoding failed before the stream's end
+    bool stopped = false;
     try {
-        out.reserve(static_cast<size_t>(setAsideSamples));
+        out.reserve(static_cast<size_t>(job.reservation.samples));
         MixConverter converter;
         if (!direct && !openConverter(converter, AUDIO_S16SYS, channels, rate, out)) why = "cannot be converted";
         long long frames = 0;  // at the stream's own rate
         int16_t buffer[8192];
         int section = 0;
         while (why == nullptr) {
+            if (stopDecoding.load(std::memory_order_relaxed)) {
+                stopped = true;
+                break;
+            }
             const long got = ov_read(file, reinterpret_cast<char*>(buffer), sizeof buffer,
                                      SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
             if (got == OV_HOLE) continue;  // a gap in the stream: decoding goes on
@@ -326,48 +372,136 @@ std::vector<int16_t> decodeOggBody(OggVorbis_File* file, const std::string& path
             if (now == nullptr || now->channels != channels || now->rate != rate) break;
             const size_t samples = static_cast<size_t>(got) / sizeof(int16_t);
             frames += static_cast<long long>(samples) / channels;
-            const long long needed = mixFramesOf(frames, rate) * MIX_CHANNELS;
-            if (needed > MAX_SOUND_FRAMES * MIX_CHANNELS) {
-                why = TOO_LONG;
-            } else if (needed > held && !setAside(needed - held)) {
-                why = NO_ROOM;
-            } else {
-                held = std::max(held, needed);
-                if (direct) {
-                    out.insert(out.end(), buffer, buffer + samples);
-                } else if (!convertPiece(converter, reinterpret_cast<const uint8_t*>(buffer),
-                                         static_cast<size_t>(got))) {
-                    why = "cannot be converted";
-                }
+            why = refusalOf(channels, rate, frames);
+            if (why == nullptr && !job.reservation.growTo(mixFramesOf(frames, rate) * MIX_CHANNELS)) why = NO_ROOM;
+            if (why != nullptr) break;
+            if (direct) {
+                out.insert(out.end(), buffer, buffer + samples);
+            } else if (!convertPiece(converter, reinterpret_cast<const uint8_t*>(buffer), static_cast<size_t>(got))) {
+                why = "cannot be converted";
             }
         }
-        if (why == nullptr && !direct && !finishConversion(converter)) why = "cannot be converted";
+        if (why == nullptr && !stopped && !direct && !finishConversion(converter)) why = "cannot be converted";
     } catch (const std::exception&) {
         why = "out of memory";
     }
-    if (why != nullptr) out = std::vector<int16_t>();
-    giveBack(held - static_cast<long long>(out.size()));
-    ov_clear(file);
-    delete file;
+    if (why != nullptr || stopped) out = std::vector<int16_t>();
+    // The game is ending: nothing is said of a track it will never play.
+    if (stopped) return out;
     // A track that yields nothing is a failed load like any other, and one
     // that breaks off in damage plays only what came before: both are said.
     if (why == nullptr && out.empty()) why = damaged ? "damaged: nothing in it can be decoded" : "holds no sound";
     else if (why == nullptr && damaged) why = "damaged part way: only what comes before plays";
-    if (why != nullptr) coreReportLoadFailure(path, why);
+    if (why != nullptr) coreReportLoadFailure(job.path, why);
     return out;
 }
 
-void storeDecoded(int handle, std::vector<int16_t>&& pcm, const std::string& path) {
+// Decodes the job's track and puts it in its sound's place; the budget it
+// does not keep goes back with the job.
+void decodeTrack(DecodeJob& job) {
+    if (stopDecoding.load(std::memory_order_relaxed)) return;
+    std::vector<int16_t> pcm = decodeOggBody(job);
     if (pcm.empty()) return;  // the sound keeps its empty samples: silent
     const long long samples = static_cast<long long>(pcm.size());
     try {
         auto shared = std::make_shared<const std::vector<int16_t>>(std::move(pcm));
         std::lock_guard<std::mutex> lock(soundMutex);
-        sounds[handle].pcm = std::move(shared);
+        sounds[job.handle].pcm = std::move(shared);
+        job.reservation.keep(samples);
     } catch (const std::bad_alloc&) {
-        giveBack(samples);
-        coreReportLoadFailure(path, "out of memory");
+        coreReportLoadFailure(job.path, "out of memory");
     }
+}
+
+// Music tracks are decoded while loading goes on, by at most DECODER_THREADS
+// threads taking them in turn, and by the game thread itself once it waits
+// for them. A decoder ends when no track is waiting; the game thread starts
+// one when it queues a track and fewer are running. Everything is in place
+// before the first frame is shown or any sound is used. A program that ends
+// while tracks are still being decoded stops them.
+constexpr int DECODER_THREADS = 8;
+
+struct Decoders {
+    std::mutex mutex;
+    std::condition_variable allDone;  // no decoder running
+    std::deque<DecodeJob> waiting;    // under mutex
+    int running = 0;                  // under mutex
+    std::vector<std::thread> threads;  // the game thread's alone
+
+    ~Decoders() {
+        stopDecoding = true;
+        for (std::thread& decoder : threads)
+            if (decoder.joinable()) decoder.join();
+    }
+};
+Decoders decoders;
+
+void decodeWaitingTracks() {
+    for (;;) {
+        std::unique_lock<std::mutex> lock(decoders.mutex);
+        if (decoders.waiting.empty()) {
+            if (--decoders.running == 0) decoders.allDone.notify_all();
+            return;
+        }
+        DecodeJob job = std::move(decoders.waiting.front());
+        decoders.waiting.pop_front();
+        lock.unlock();
+        decodeTrack(job);
+    }
+}
+
+// Hands a track to the decoders. Should no thread be had, it waits for
+// finishDecoding, which decodes it on the game thread.
+void queueTrack(DecodeJob&& job) {
+    bool startOne = false;
+    {
+        std::lock_guard<std::mutex> lock(decoders.mutex);
+        decoders.waiting.push_back(std::move(job));
+        if (decoders.running < DECODER_THREADS) {
+            ++decoders.running;
+            startOne = true;
+        }
+    }
+    if (!startOne) return;
+    // The C library would give each decoder allocating at the same time as
+    // others an arena of its own, 64 MB of address space each: the
+    // decoders share the game's instead, so that the game still starts
+    // under a limit on its address space. Its allocations are few.
+    static const bool sharedArena = mallopt(M_ARENA_MAX, 1) == 1;
+    (void)sharedArena;
+    try {
+        decoders.threads.emplace_back(decodeWaitingTracks);
+    } catch (const std::exception&) {
+        std::lock_guard<std::mutex> lock(decoders.mutex);
+        --decoders.running;
+    }
+}
+
+// Decodes the first waiting track, if any, on the calling thread: false
+// when none was waiting. `lock` holds decoders.mutex, and holds it again
+// on return.
+bool decodeOneWaiting(std::unique_lock<std::mutex>& lock) {
+    if (decoders.waiting.empty()) return false;
+    DecodeJob job = std::move(decoders.waiting.front());
+    decoders.waiting.pop_front();
+    lock.unlock();
+    decodeTrack(job);
+    lock.lock();
+    return true;
+}
+
+// Waits until every track queued so far is decoded, or dropped while
+// stopDecoding holds. Only the game thread calls it; rather than only wait,
+// it decodes waiting tracks too, and those no thread could be started for.
+void finishDecoding() {
+    {
+        std::unique_lock<std::mutex> lock(decoders.mutex);
+        while (decodeOneWaiting(lock)) {
+        }
+        decoders.allDone.wait(lock, [] { return decoders.running == 0; });
+    }
+    for (std::thread& decoder : decoders.threads) decoder.join();
+    decoders.threads.clear();
 }
 
 bool validSound(int handle) { return handle >= 0 && handle < static_cast<int>(sounds.size()); }
@@ -380,57 +514,48 @@ int LoadSoundFile(const char* path, int buffers, int reserved) {
         const std::string resolved = ResolveDataPath(path);
         const char* why = nullptr;
         std::vector<int16_t> pcm;
-        OggVorbis_File* ogg = nullptr;
-        long long setAsideSamples = 0;  // for the track to be decoded
+        BudgetReservation reservation;  // for a wave, decoded here
+        DecodeJob track;                // an Ogg track, decoded once its sound is in place
         bool ok = false;
         if (std::FILE* file = coreOpenRegularFile(resolved, &why)) {
             char head[4] = {};
             const bool headRead = std::fread(head, 1, sizeof head, file) == sizeof head;
             std::rewind(file);
             if (headRead && std::memcmp(head, "OggS", 4) == 0) {
-                ogg = openOgg(file, &why, &setAsideSamples);
-                if (ogg != nullptr && !setAside(setAsideSamples)) {
-                    ov_clear(ogg);
-                    delete ogg;
-                    ogg = nullptr;
-                    why = NO_ROOM;
-                }
-                ok = ogg != nullptr;
+                long long claimed = 0;
+                track.file = openOgg(file, &why, &claimed);
+                if (track.file != nullptr && !track.reservation.growTo(claimed)) why = NO_ROOM;
+                else ok = track.file != nullptr;
             } else if (headRead && std::memcmp(head, "RIFF", 4) == 0) {
-                ok = decodeWav(file, pcm, &why);
+                ok = decodeWav(file, pcm, reservation, &why);
             } else {
                 std::fclose(file);
                 why = "neither an Ogg Vorbis nor a wave sound";
             }
         }
-        const long long decodedSamples = static_cast<long long>(pcm.size());
         if (ok) {
             try {
+                const long long decodedSamples = static_cast<long long>(pcm.size());
                 StoredSound sound;
                 sound.pcm = std::make_shared<const std::vector<int16_t>>(std::move(pcm));
                 sound.voiceCount = std::clamp(buffers, 1, MAX_VOICES);
                 std::lock_guard<std::mutex> lock(soundMutex);
                 sounds.push_back(std::move(sound));
                 handle = static_cast<int>(sounds.size()) - 1;
+                reservation.keep(decodedSamples);
             } catch (const std::bad_alloc&) {
                 ok = false;
                 why = "out of memory";
-                giveBack(decodedSamples + setAsideSamples);
-                if (ogg != nullptr) {
-                    ov_clear(ogg);
-                    delete ogg;
-                    ogg = nullptr;
-                }
             }
         }
-        if (ogg != nullptr) {
+        if (ok && track.file != nullptr) {
+            track.handle = handle;
             try {
-                decoders.running.emplace_back([handle, ogg, resolved, setAsideSamples] {
-                    storeDecoded(handle, decodeOggBody(ogg, resolved, setAsideSamples), resolved);
-                });
+                track.path = resolved;
+                queueTrack(std::move(track));
             } catch (const std::exception&) {
-                // No thread to spare: decoded here.
-                storeDecoded(handle, decodeOggBody(ogg, resolved, setAsideSamples), resolved);
+                // No room to queue it: decoded here.
+                decodeTrack(track);
             }
         }
         if (!ok) coreReportLoadFailure(resolved, why);
@@ -440,6 +565,23 @@ int LoadSoundFile(const char* path, int buffers, int reserved) {
 }
 
 void coreFinishLoading() { finishDecoding(); }
+
+bool coreWaitForLoading(int milliseconds) {
+    {
+        std::unique_lock<std::mutex> lock(decoders.mutex);
+        if (!decoders.allDone.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                                       [] { return decoders.running == 0; }))
+            return false;
+    }
+    finishDecoding();
+    return true;
+}
+
+void coreStopLoading() {
+    stopDecoding = true;
+    finishDecoding();
+    stopDecoding = false;
+}
 
 int StartSound(int handle, int playType, int fromStart) {
     finishDecoding();
@@ -543,7 +685,7 @@ int coreSoundCount() {
 }
 
 void coreReleaseAllSounds() {
-    finishDecoding();
+    coreStopLoading();
     std::lock_guard<std::mutex> lock(soundMutex);
     sounds.clear();
     sounds.shrink_to_fit();

@@ -71,5 +71,4 @@ void coreReset() {
     queuedRandom.clear();
     logEnabled = false;
     callLog.clear();
-    coreResetFiles();
 }

@@ -3,7 +3,10 @@
 // platform/headless.h.
 #include "platform/headless.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 
@@ -15,7 +18,7 @@ struct HeadlessWindow {
     bool initialised = false;
     bool failInitialize = false;
     bool closeRequested = false;
-    bool guardDataFolder = false;
+    bool useLockFileGuard = false;
     std::string startupError;
     long long waitedMs = 0;
     long long samplesPlayed = 0;  // mixer frames the voices have advanced
@@ -24,6 +27,15 @@ struct HeadlessWindow {
 
 HeadlessWindow window;
 std::string baseFolder;
+
+// The disk saves are written to, as the tests make it behave.
+struct HeadlessDisk {
+    bool flushesFail = false;
+    std::vector<std::string> flushedPaths;
+    size_t splitWrites = 0;  // 0: every write as the system takes it
+    bool interrupted = false;  // the write now due was interrupted once
+};
+HeadlessDisk disk;
 // Sound decoders report from their own threads.
 std::mutex reportsMutex;
 std::vector<std::string> reports;
@@ -43,6 +55,26 @@ void advanceVoices() {
 }  // namespace
 
 std::string platformBaseFolder() { return baseFolder; }
+
+ssize_t platformWrite(int fd, const void* bytes, size_t size) {
+    if (disk.splitWrites == 0) return write(fd, bytes, size);
+    if (!disk.interrupted) {
+        disk.interrupted = true;
+        errno = EINTR;
+        return -1;
+    }
+    disk.interrupted = false;
+    return write(fd, bytes, std::min(size, disk.splitWrites));
+}
+
+int platformFlush(int fd, const std::string& path) {
+    disk.flushedPaths.push_back(path);
+    if (disk.flushesFail) {
+        errno = EIO;
+        return -1;
+    }
+    return fsync(fd);
+}
 
 void platformReport(const std::string& line) {
     std::lock_guard<std::mutex> lock(reportsMutex);
@@ -74,8 +106,8 @@ int InitializeKit() {
     if (window.failInitialize) {
         window.startupError = "the window could not be opened";
         result = -1;
-    } else if (window.guardDataFolder && !window.initialised &&
-               coreGuardDataFolder() == DataFolderGuard::Busy) {
+    } else if (window.useLockFileGuard && !window.initialised &&
+               coreTakeLockFileGuard() == LockFileGuard::Busy) {
         window.startupError = "another copy is already running with the Data folder " + ResolveDataPath("Data");
         result = -1;
     } else {
@@ -89,7 +121,7 @@ const char* KitStartupError() { return window.startupError.empty() ? nullptr : w
 
 int HoldsSingleCopyGuard() {
     if (!window.initialised) return 0;
-    return !window.guardDataFolder || coreDataFolderGuarded() ? 1 : 0;
+    return !window.useLockFileGuard || coreHoldsLockFileGuard() ? 1 : 0;
 }
 
 int SelectDrawTarget(int target) {
@@ -106,7 +138,7 @@ int SetScreenMode(int width, int height, int bitsPerPixel, int refreshRate) {
 
 int ShutdownKit() {
     window.initialised = false;
-    coreReleaseDataFolder();
+    coreReleaseLockFileGuard();
     coreReleaseAllSounds();
     coreLogCall(KitOp::ShutdownKit, 0);
     return 0;
@@ -160,8 +192,9 @@ int ReadJoypadState(int pad) {
 
 void HeadlessReset() {
     coreReset();
-    coreReleaseDataFolder();
+    coreReleaseLockFileGuard();
     window = HeadlessWindow{};
+    disk = HeadlessDisk{};
     std::memset(presented, 0, sizeof presented);
     std::lock_guard<std::mutex> lock(reportsMutex);
     reports.clear();
@@ -179,9 +212,10 @@ void HeadlessSeedRandom(uint32_t seed) { coreSeedRandom(seed); }
 void HeadlessQueueRandom(int value) { coreQueueRandom(value); }
 void HeadlessRequestClose() { window.closeRequested = true; }
 void HeadlessFailInitialize(bool fail) { window.failInitialize = fail; }
-void HeadlessGuardDataFolder(bool guard) { window.guardDataFolder = guard; }
-void HeadlessFailFlushes(bool fail) { coreFailFlushes(fail); }
-std::vector<std::string> HeadlessFlushedPaths() { return coreFlushedPaths(); }
+void HeadlessUseLockFileGuard(bool use) { window.useLockFileGuard = use; }
+void HeadlessFailFlushes(bool fail) { disk.flushesFail = fail; }
+std::vector<std::string> HeadlessFlushedPaths() { return disk.flushedPaths; }
+void HeadlessSplitWrites(int bytes) { disk.splitWrites = bytes > 0 ? static_cast<size_t>(bytes) : 0; }
 double HeadlessClockMs() { return window.framesPresented * 1000.0 / 60.0 + static_cast<double>(window.waitedMs); }
 int HeadlessFramesPresented() { return window.framesPresented; }
 const uint32_t* HeadlessBackBuffer() { return coreFrame(); }

@@ -149,7 +149,7 @@ void watchForLostDisplay() {
 void releaseSingleCopyLock() {
     if (kit.lockFd >= 0) close(kit.lockFd);
     kit.lockFd = -1;
-    coreReleaseDataFolder();
+    coreReleaseLockFileGuard();
 }
 
 void audioCallback(void*, Uint8* stream, int length) {
@@ -351,6 +351,10 @@ std::string platformBaseFolder() {
     return base;
 }
 
+ssize_t platformWrite(int fd, const void* bytes, size_t size) { return write(fd, bytes, size); }
+
+int platformFlush(int fd, const std::string&) { return fsync(fd); }
+
 void platformReport(const std::string& line) {
     // One write, so that lines from the sound decoders never interleave.
     std::string text = std::string(program_invocation_short_name) + ": " + line + "\n";
@@ -386,7 +390,7 @@ int InitializeKit() {
     // Two copies that share a Data folder would overwrite each other's files,
     // whatever their environment: the guard on the lock file in that folder
     // holds that off.
-    if (coreGuardDataFolder() == DataFolderGuard::Busy)
+    if (coreTakeLockFileGuard() == LockFileGuard::Busy)
         return failStartup("another copy of " + kit.title + " is already running with the Data folder " +
                            ResolveDataPath("Data"));
 
@@ -432,7 +436,7 @@ int InitializeKit() {
     return 0;
 }
 
-int HoldsSingleCopyGuard() { return kit.initialised && coreDataFolderGuarded() ? 1 : 0; }
+int HoldsSingleCopyGuard() { return kit.initialised && coreHoldsLockFileGuard() ? 1 : 0; }
 
 const char* KitStartupError() { return kit.startupError.empty() ? nullptr : kit.startupError.c_str(); }
 
@@ -466,7 +470,13 @@ int PumpMessages() {
 
 int PresentFrame() {
     if (!kit.initialised) return -1;
-    coreFinishLoading();
+    // While sounds are still being decoded the window is answered: a close
+    // (or SIGTERM, which SDL turns into one) stops the decoders, and the
+    // game ends at its next PumpMessages instead of after the decoding.
+    while (!coreWaitForLoading(20)) {
+        drainEvents();
+        if (kit.closed) coreStopLoading();
+    }
     if (SDL_UpdateTexture(kit.texture, nullptr, coreFrame(), KIT_SCREEN_WIDTH * sizeof(uint32_t)) != 0) return -1;
     SDL_RenderClear(kit.renderer);
     SDL_RenderCopy(kit.renderer, kit.texture, nullptr, nullptr);

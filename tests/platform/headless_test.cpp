@@ -14,8 +14,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <string>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "platform/headless.h"
 #include "platform/kit.h"
@@ -47,13 +48,14 @@ TEST_F(HeadlessFixture, AFailedStartLeavesPresentFailingAndAReason) {
 }
 
 using fixtures::lockAsAnotherCopy;
+using fs_perms = std::filesystem::perms;
 
 // A fresh headless kit that will take the single-copy guard when started,
 // with the game folder at `base`.
 void resetGuardedIn(const std::string& base) {
     HeadlessReset();
     HeadlessSetBaseFolder(base);
-    HeadlessGuardDataFolder(true);
+    HeadlessUseLockFileGuard(true);
 }
 
 TEST_F(HeadlessFixture, TheGuardOnTheDataFolderRefusesASecondCopyWhateverThePath) {
@@ -63,7 +65,7 @@ TEST_F(HeadlessFixture, TheGuardOnTheDataFolderRefusesASecondCopyWhateverThePath
     std::filesystem::create_directories(game);
     std::filesystem::create_directory_symlink(game, temp.path / "link");
     HeadlessSetBaseFolder(game.string());
-    HeadlessGuardDataFolder(true);
+    HeadlessUseLockFileGuard(true);
     ASSERT_EQ(InitializeKit(), 0);
     EXPECT_TRUE(std::filesystem::is_directory(game / "Data" / "Dat"));
     EXPECT_EQ(HoldsSingleCopyGuard(), 1);
@@ -75,7 +77,7 @@ TEST_F(HeadlessFixture, TheGuardOnTheDataFolderRefusesASecondCopyWhateverThePath
     const int other = lockAsAnotherCopy(temp.path / "link" / "Data" / "Dat");
     ASSERT_GE(other, 0);
     HeadlessReset();
-    HeadlessGuardDataFolder(true);
+    HeadlessUseLockFileGuard(true);
     EXPECT_EQ(InitializeKit(), -1);
     ASSERT_NE(KitStartupError(), nullptr);
     EXPECT_NE(std::string(KitStartupError()).find("already running"), std::string::npos) << KitStartupError();
@@ -139,6 +141,59 @@ TEST_F(HeadlessFixture, WhatLiesInPlaceOfTheLockFileIsNeverUsedNorFollowed) {
                                                    std::filesystem::file_type::directory};
         EXPECT_EQ(std::filesystem::symlink_status(lockFile).type(), kept[planted]);
         ShutdownKit();
+    }
+}
+
+TEST_F(HeadlessFixture, AFileOfThePlayersUnderTheLockFilesNameIsNeverBorrowed) {
+    // In a Dat folder anyone may write in, another user puts a file of the
+    // player's under the lock file's name and holds a lock on it (any file
+    // it can read it can lock). The game starts, guarded by a lock file in
+    // the Data folder, and the file keeps its bytes, mode and names.
+    struct Case {
+        const char* name;
+        fs_perms mode;  // of the save
+        // Puts the save at `save` under the name `lockFile` too, or instead.
+        void (*plant)(const std::filesystem::path& save, const std::filesystem::path& lockFile);
+        unsigned links;  // of the planted file afterwards
+    };
+    const Case cases[] = {
+        // A second name for the save: one it cannot hide by its mode.
+        {"a hard link to a save of mode 600", fs_perms::owner_read | fs_perms::owner_write,
+         [](const std::filesystem::path& save, const std::filesystem::path& lockFile) {
+             std::filesystem::create_hard_link(save, lockFile);
+         },
+         2},
+        {"a renamed save", fs_perms::owner_read | fs_perms::owner_write | fs_perms::group_read | fs_perms::others_read,
+         [](const std::filesystem::path& save, const std::filesystem::path& lockFile) {
+             std::filesystem::rename(save, lockFile);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixtures::TempFolder temp;
+        const std::filesystem::path dat = temp.path / "Data" / "Dat";
+        const std::filesystem::path save = dat / "Save.dat";
+        const std::filesystem::path lockFile = dat / fixtures::GUARD_FILE_NAME;
+        std::filesystem::create_directories(dat);
+        const std::vector<uint8_t> bytes(612, 0x2A);
+        ASSERT_TRUE(fixtures::writeBytes(save, bytes));
+        std::filesystem::permissions(save, c.mode, std::filesystem::perm_options::replace);
+        c.plant(save, lockFile);
+        const int other = lockAsAnotherCopy(dat);
+        ASSERT_GE(other, 0);
+        resetGuardedIn(temp.path.string());
+        ASSERT_EQ(InitializeKit(), 0) << KitStartupError();
+        EXPECT_EQ(HoldsSingleCopyGuard(), 1);
+        EXPECT_EQ(lockAsAnotherCopy(temp.path / "Data"), -1);
+        struct stat info {};
+        ASSERT_EQ(lstat(lockFile.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(info.st_mode & 07777, static_cast<unsigned>(c.mode));
+        EXPECT_EQ(info.st_nlink, c.links);
+        EXPECT_EQ(fixtures::readBytes(lockFile), bytes);
+        ShutdownKit();
+        close(other);
     }
 }
 

@@ -289,20 +289,22 @@ TEST_F(SoundFixture, OggVorbisTracksAreDecodedWhole) {
 }
 
 TEST_F(SoundFixture, TracksLoadedTogetherKeepTheirOwnLengths) {
-    // Tracks of 2, 7 and 4 presented frames, loaded back to back.
-    const int frames[] = {2, 7, 4};
-    int tracks[3];
-    for (int i = 0; i < 3; ++i) {
+    // Fourteen tracks of 2 to 15 presented frames, loaded back to back: more
+    // than there are decoders, so some wait their turn.
+    constexpr int TRACKS = 14;
+    int tracks[TRACKS];
+    const auto framesOf = [](int i) { return 2 + (i * 5) % TRACKS; };
+    for (int i = 0; i < TRACKS; ++i) {
         std::string path = temp.file("track" + std::to_string(i) + ".ogg");
-        ASSERT_TRUE(fixtures::writeOgg(path, 44100, 2, frames[i] * SAMPLES_PER_FRAME));
+        ASSERT_TRUE(fixtures::writeOgg(path, 44100, 2, framesOf(i) * SAMPLES_PER_FRAME));
         tracks[i] = LoadSoundFile(path.c_str(), 3, -1);
         ASSERT_GE(tracks[i], 0);
     }
     for (int track : tracks) StartSound(track, SOUND_PLAY_BACKGROUND, 1);
-    for (int frame = 1; frame <= 8; ++frame) {
+    for (int frame = 1; frame <= TRACKS + 2; ++frame) {
         PresentFrame();
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(IsSoundPlaying(tracks[i]), frame < frames[i] ? 1 : 0) << "track " << i << " frame " << frame;
+        for (int i = 0; i < TRACKS; ++i)
+            EXPECT_EQ(IsSoundPlaying(tracks[i]), frame < framesOf(i) ? 1 : 0) << "track " << i << " frame " << frame;
     }
 }
 
@@ -367,36 +369,40 @@ size_t setupHeaderAt(const std::vector<uint8_t>& bytes) {
     return at == bytes.end() ? 0 : static_cast<size_t>(at - bytes.begin());
 }
 
+// Writes a track of the table at `path`; false when it cannot be made.
+using MakeTrack = bool (*)(const fixtures::TempFolder& temp, const std::string& path);
+
 TEST_F(SoundFixture, ATrackThatYieldsNothingIsSilentAndSaid) {
     struct Case {
         const char* name;
+        MakeTrack make;
         const char* why;
     };
     const Case cases[] = {
         // The identification, comment and setup headers only.
-        {"cut after its headers", "holds no sound"},
+        {"cut after its headers",
+         [](const fixtures::TempFolder&, const std::string& path) { return fixtures::writeOggHeadersOnly(path); },
+         "holds no sound"},
         // A codebook of the setup header damaged, its page's checksum to
         // match: the headers read, but no sound decodes from them.
-        {"setup damaged", "damaged: nothing in it can be decoded"},
+        {"setup damaged",
+         [](const fixtures::TempFolder& temp, const std::string& path) {
+             std::vector<uint8_t> bytes = oggBytes(temp, 20 * SAMPLES_PER_FRAME);
+             const std::vector<size_t> pages = fixtures::oggPageStarts(bytes);
+             const size_t setup = setupHeaderAt(bytes);
+             if (pages.size() < 3 || setup <= pages[1] || setup + 18 >= pages[2]) return false;
+             bytes[setup + 18] ^= 0xFF;
+             fixtures::setOggChecksum(bytes, pages[1]);
+             return fixtures::writeBytes(path, bytes);
+         },
+         "damaged: nothing in it can be decoded"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HeadlessReset();
         InitializeKit();
         const std::string path = temp.file("nothing.ogg");
-        if (std::string(c.name) == "cut after its headers") {
-            ASSERT_TRUE(fixtures::writeOggHeadersOnly(path));
-        } else {
-            std::vector<uint8_t> bytes = oggBytes(temp, 20 * SAMPLES_PER_FRAME);
-            const std::vector<size_t> pages = fixtures::oggPageStarts(bytes);
-            ASSERT_GE(pages.size(), 3u);
-            const size_t setup = setupHeaderAt(bytes);
-            ASSERT_GT(setup, pages[1]);
-            ASSERT_LT(setup + 18, pages[2]);
-            bytes[setup + 18] ^= 0xFF;
-            fixtures::setOggChecksum(bytes, pages[1]);
-            ASSERT_TRUE(fixtures::writeBytes(path, bytes));
-        }
+        ASSERT_TRUE(c.make(temp, path));
         const int track = LoadSoundFile(path.c_str(), 3, -1);
         ASSERT_GE(track, 0);
         // Started, it is over at once: no voice plays, even before any mixing.
@@ -407,6 +413,60 @@ TEST_F(SoundFixture, ATrackThatYieldsNothingIsSilentAndSaid) {
         EXPECT_EQ(HeadlessReports(), std::vector<std::string>{"cannot load " + path + ": " + c.why});
     }
 }
+
+struct CostCase {
+    const char* name;
+    int frames;          // of eight channels, as encoded
+    long long granule;   // the length the last page claims; 0: its own
+    bool loads;          // a handle is given (the track may still be silent)
+    const char* why;     // what is said of it; nullptr: nothing
+    long long held;      // mixer samples held afterwards
+};
+
+void PrintTo(const CostCase& c, std::ostream* os) { *os << c.name; }
+
+struct ACostlyTrack : SoundFixture, ::testing::WithParamInterface<CostCase> {};
+
+TEST_P(ACostlyTrack, IsBoundedByItsOwnSamplesWhateverItsLength) {
+    // Eight channels with the rate field set to 768 kHz: the same stream
+    // counts as sixteen times shorter than at 48 kHz, and costs as much to
+    // decode. The most a track may decode is two minutes of the mixer's
+    // stereo, 10,584,000 samples: 1,323,000 frames of eight channels.
+    const CostCase c = GetParam();
+    const std::string source = temp.file("source.ogg");
+    ASSERT_TRUE(fixtures::writeOgg(source, 48000, 8, c.frames));
+    std::vector<uint8_t> bytes = *fixtures::readBytes(source);
+    fixtures::setOggRate(bytes, 768000);
+    const std::vector<size_t> pages = fixtures::oggPageStarts(bytes);
+    ASSERT_GE(pages.size(), 4u);
+    if (c.granule != 0) fixtures::setOggGranule(bytes, pages.back(), c.granule);
+    const std::string forged = temp.file("forged.ogg");
+    ASSERT_TRUE(fixtures::writeBytes(forged, bytes));
+    const int track = LoadSoundFile(forged.c_str(), 3, -1);
+    EXPECT_EQ(track >= 0, c.loads);
+    if (track >= 0) {
+        StartSound(track, SOUND_PLAY_BACKGROUND, 1);
+        EXPECT_EQ(IsSoundPlaying(track), c.why == nullptr ? 1 : 0);
+    }
+    EXPECT_EQ(coreSoundSamplesHeld(), c.held);
+    std::vector<std::string> said;
+    if (c.why != nullptr) said.push_back("cannot load " + forged + ": " + c.why);
+    EXPECT_EQ(HeadlessReports(), said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Costs, ACostlyTrack,
+    ::testing::Values(
+        // A second at 48 kHz, 62.5 ms at 768 kHz: it plays, as 2756 mixer
+        // frames.
+        CostCase{"ASmallOne", 48000, 0, true, nullptr, 2756 * 2},
+        // The same claiming 119 s at 768 kHz, within the longest sound, but
+        // 731 million samples to decode: refused from its header.
+        CostCase{"AClaimOfTooManySamples", 48000, 119LL * 768000, false, "too long for its rate and channels", 0},
+        // 1,330,000 frames claiming a second: the claim lies, and decoding
+        // stops at the bound. Silent, and said once.
+        CostCase{"ALieFoundWhileDecoding", 1330000, 768000, true, "too long for its rate and channels", 0}),
+    [](const ::testing::TestParamInfo<CostCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SoundFixture, OnlyPlainFilesAreReadAndEveryFailureIsReported) {
     using namespace std::string_view_literals;

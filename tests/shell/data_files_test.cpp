@@ -11,10 +11,12 @@
 #include <poll.h>
 #include <pwd.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <numeric>
@@ -84,10 +86,15 @@ TEST_F(ShellTest, ConfigSaveReplacesALongerFileWithExactlyTheRecord) {
     EXPECT_EQ(readBytes(configFile()), littleEndian({2, 0, 9}));
 }
 
+// Where the saves go, as a row of the table leaves it before the start.
 struct SaveFailureCase {
     const char* name;
     const char* reason;  // as the system words it
     bool failFlushes;
+    // Lays the row's files in the game's folder, and checks afterwards that
+    // they are as they were.
+    void (*plant)(const fs::path& game);
+    void (*unchanged)(const fs::path& game);
 };
 
 // The lines that tell of a failed save, in order.
@@ -107,20 +114,8 @@ class SaveFailureTest : public ShellTest, public ::testing::WithParamInterface<S
 
 TEST_P(SaveFailureTest, AFailedSaveIsToldInOneLineAndTheGameCarriesOn) {
     const SaveFailureCase& c = GetParam();
-    const fs::path dat = dataPath("Dat");
     fs::create_directories(folder / "Data");
-    const std::string name = c.name;
-    if (name == "DataIsAPlainFile") {
-        fs::remove_all(folder / "Data");
-        writeBytes(folder / "Data", Bytes{1, 2, 3});
-    } else if (name == "DatIsALinkToNowhere") {
-        fs::create_symlink(folder / "nowhere", dat);
-    } else if (name == "DatIsAPipe") {
-        ASSERT_EQ(mkfifo(dat.c_str(), 0600), 0);
-    } else {
-        writeBytes(saveFile(), littleEndian({900}));
-        writeBytes(configFile(), littleEndian({4, 5, 6}));
-    }
+    c.plant(folder);
     HeadlessFailFlushes(c.failFlushes);
     start();
     // The button file written at start-up fails, and says so.
@@ -138,26 +133,37 @@ TEST_P(SaveFailureTest, AFailedSaveIsToldInOneLineAndTheGameCarriesOn) {
     EXPECT_EQ(frame(), 0);
 
     // Whatever was there stays as it was.
-    if (name == "DataIsAPlainFile") {
-        EXPECT_EQ(readBytes(folder / "Data"), (Bytes{1, 2, 3}));
-    } else if (name == "DatIsALinkToNowhere") {
-        EXPECT_TRUE(fs::is_symlink(dat));
-        EXPECT_FALSE(fs::exists(folder / "nowhere"));
-    } else if (name == "DatIsAPipe") {
-        EXPECT_TRUE(fs::is_fifo(dat));
-    } else {
-        EXPECT_EQ(readBytes(saveFile()), littleEndian({900}));
-        EXPECT_EQ(readBytes(configFile()), littleEndian({4, 5, 6}));
-        EXPECT_EQ(entriesIn(dat), 2);
-    }
+    c.unchanged(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveFailureTest,
-    ::testing::Values(SaveFailureCase{"DataIsAPlainFile", "Not a directory", false},
-                      SaveFailureCase{"DatIsALinkToNowhere", "No such file or directory", false},
-                      SaveFailureCase{"DatIsAPipe", "Not a directory", false},
-                      SaveFailureCase{"TheFlushFails", "Input/output error", true}),
+    ::testing::Values(
+        SaveFailureCase{"DataIsAPlainFile", "Not a directory", false,
+                        [](const fs::path& game) {
+                            fs::remove_all(game / "Data");
+                            writeBytes(game / "Data", Bytes{1, 2, 3});
+                        },
+                        [](const fs::path& game) { EXPECT_EQ(readBytes(game / "Data"), (Bytes{1, 2, 3})); }},
+        SaveFailureCase{"DatIsALinkToNowhere", "No such file or directory", false,
+                        [](const fs::path& game) { fs::create_symlink(game / "nowhere", game / "Data/Dat"); },
+                        [](const fs::path& game) {
+                            EXPECT_TRUE(fs::is_symlink(game / "Data/Dat"));
+                            EXPECT_FALSE(fs::exists(game / "nowhere"));
+                        }},
+        SaveFailureCase{"DatIsAPipe", "Not a directory", false,
+                        [](const fs::path& game) { ASSERT_EQ(mkfifo((game / "Data/Dat").c_str(), 0600), 0); },
+                        [](const fs::path& game) { EXPECT_TRUE(fs::is_fifo(game / "Data/Dat")); }},
+        SaveFailureCase{"TheFlushFails", "Input/output error", true,
+                        [](const fs::path& game) {
+                            writeBytes(game / "Data/Dat/Save.dat", littleEndian({900}));
+                            writeBytes(game / "Data/Dat/Config.dat", littleEndian({4, 5, 6}));
+                        },
+                        [](const fs::path& game) {
+                            EXPECT_EQ(readBytes(game / "Data/Dat/Save.dat"), littleEndian({900}));
+                            EXPECT_EQ(readBytes(game / "Data/Dat/Config.dat"), littleEndian({4, 5, 6}));
+                            EXPECT_EQ(entriesIn(game / "Data/Dat"), 2);
+                        }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Reads what a child process writes to `fd` until it closes it, or until a
@@ -176,6 +182,32 @@ std::string readChildOutput(int fd) {
         text.append(buffer, static_cast<size_t>(got));
     }
     return text;
+}
+
+// Runs `act` in a child process once `setUp` has set the child up (false:
+// it could not), and returns the text `act` returns there.
+template <class SetUp, class Act>
+std::string inAChild(SetUp setUp, Act act) {
+    int out[2];
+    if (pipe(out) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        close(out[0]);
+        if (!setUp()) _exit(2);
+        const std::string text = act();
+        _exit(write(out[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 3);
+    }
+    close(out[1]);
+    const std::string got = readChildOutput(out[0]);
+    close(out[0]);
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return got;
 }
 
 TEST_F(ShellTest, ASaveInAFolderThePlayerMayNotWriteInIsToldInOneLine) {
@@ -207,22 +239,9 @@ TEST_F(ShellTest, ASaveInAFolderThePlayerMayNotWriteInIsToldInOneLine) {
         if (nobody == nullptr) GTEST_SKIP() << "no user nobody";
         fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                     fs::perms::others_read | fs::perms::others_exec);
-        int out[2];
-        ASSERT_EQ(pipe(out), 0);
-        const pid_t child = fork();
-        if (child == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            close(out[0]);
-            if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(2);
-            const std::string text = playAGame();
-            _exit(write(out[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 3);
-        }
-        close(out[1]);
-        got = readChildOutput(out[0]);
-        close(out[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        got = inAChild(
+            [&] { return setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 && setuid(nobody->pw_uid) == 0; },
+            playAGame);
     }
     EXPECT_EQ(got, "cannot save " + configFile().string() + ": Permission denied\n" + "cannot save " +
                        saveFile().string() + ": Permission denied\n500");
@@ -278,6 +297,59 @@ TEST_F(ShellTest, ASaveWhoseFlushFailsLeavesTheOldFileWhole) {
     EXPECT_EQ(game->highScoreTable.scoreTables[1][0], 950);
 }
 
+// The whole high-score file after 950 has entered the normal table of a
+// file that held 900 in the easy one, and that file.
+std::vector<int> scoresWith950() {
+    std::vector<int> expected(153, 0);
+    expected[0] = 900;
+    expected[51] = 950;
+    return expected;
+}
+
+TEST_F(ShellTest, ASaveOnADiskThatTakesWritesPiecemealIsWrittenWhole) {
+    writeBytes(saveFile(), littleEndian({900}));
+    start();
+    // Every write is first interrupted by a signal, then takes five bytes.
+    HeadlessSplitWrites(5);
+    PlayState play{};
+    play.score = 950;
+    recordHighScore(&play, &game->highScoreTable, &game->sceneControl);
+    EXPECT_EQ(readBytes(saveFile()), littleEndian(scoresWith950()));
+    EXPECT_EQ(saveReports(), std::vector<std::string>{});
+    EXPECT_EQ(entriesIn(dataPath("Dat")), 2);
+}
+
+TEST_F(ShellTest, ASaveCutShortByTheDiskFailsAndLeavesTheOldFileWhole) {
+    // A full table: 612 bytes, all the system lets this process write of a
+    // file is 100 (as a nearly full disk would take part of a write).
+    std::vector<int> old(153);
+    std::iota(old.begin(), old.end(), 1000);
+    std::reverse(old.begin(), old.end());
+    for (int t = 0; t < 3; ++t) old[t * 51 + 50] = 0;
+    writeBytes(saveFile(), littleEndian(old));
+    start();
+    const std::string got = inAChild(
+        [] {
+            // Past the limit a write fails with EFBIG instead of ending the
+            // process.
+            const rlimit limit{100, 100};
+            return signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        },
+        [&] {
+            PlayState play{};
+            play.score = 5000;
+            recordHighScore(&play, &game->highScoreTable, &game->sceneControl);
+            std::string text;
+            for (const std::string& line : saveReports()) {
+                text += line + "\n";
+            }
+            return text;
+        });
+    EXPECT_EQ(got, "cannot save " + saveFile().string() + ": File too large\n");
+    EXPECT_EQ(readBytes(saveFile()), littleEndian(old));
+    EXPECT_EQ(entriesIn(dataPath("Dat")), 2);
+}
+
 std::vector<int> allScores(const HighScoreTable& table) {
     return std::vector<int>(&table.scoreTables[0][0],
                             &table.scoreTables[0][0] + HIGH_SCORE_TABLES * HIGH_SCORE_ENTRIES);
@@ -324,7 +396,7 @@ TEST_F(ShellTest, ACopyRefusedByTheGuardTouchesNoFile) {
     writeBytes(configFile(), littleEndian({4, 5, 6}));
     const int other = lockAsAnotherCopy(dataPath("Dat"));
     ASSERT_GE(other, 0);
-    HeadlessGuardDataFolder(true);
+    HeadlessUseLockFileGuard(true);
     HeadlessEnableLog(true);
     EXPECT_NE(gameStartup(game.get()), 0);
     close(other);
