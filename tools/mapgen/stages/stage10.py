@@ -402,18 +402,21 @@ def field_across(grid):
 
 
 def edge_land_has_body(grid):
-    """Land against the left edge is at least two cells wide; a single cell
+    """Land against either edge is at least two cells wide; a single cell
     stands there only where a coast steps down onto the edge from wider land
     in the row above or below."""
-    def one_wide(r):
-        return grid[r][0] != OPEN and grid[r][1] == OPEN
+    failures = []
+    for edge, inner, side in ((0, 1, "left"), (19, 18, "right")):
+        def one_wide(r):
+            return grid[r][edge] != OPEN and grid[r][inner] == OPEN
 
-    def wide(r):
-        return grid[r][0] != OPEN and grid[r][1] != OPEN
+        def wide(r):
+            return grid[r][edge] != OPEN and grid[r][inner] != OPEN
 
-    return ["land one cell wide against the left edge at row %d" % r
-            for r in range(18, 286)
-            if one_wide(r) and (one_wide(r - 1) or one_wide(r + 1) or not (wide(r - 1) or wide(r + 1)))]
+        failures += ["land one cell wide against the %s edge at row %d" % (side, r)
+                     for r in range(18, 286)
+                     if one_wide(r) and (one_wide(r - 1) or one_wide(r + 1) or not (wide(r - 1) or wide(r + 1)))]
+    return failures
 
 
 FLOOR = 83         # wall and floor
