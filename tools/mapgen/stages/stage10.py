@@ -85,23 +85,23 @@ ISLANDS = [
     "1f    d1YZ,1f    d1,",  # 45
     ",f    d1111,f    d11",  # 46
     ",f    d,,,1mi    gl;",  # 47
-    ",f   aj1,1mi      gl",  # 48
-    ",f   d11mhi        d",  # 49
-    ",f   d,mi    ^     g",  # 50
+    ",f   aj1,1mi      d,",  # 48
+    ",f   d11mhi       d,",  # 49
+    ",f   d,mi    ^    gh",  # 50
     ",kc  d,f    as      ",  # 51
     ",;kbbj,f    gi      ",  # 52
-    ",,,,,,,kc          a",  # 53
-    ",,,,,,11f          d",  # 54
-    ",,,,,11mi  ac     aj",  # 55
+    ",,,,,,,kc         ab",  # 53
+    ",,,,,,11f         d,",  # 54
+    ",,,,,11mi  ac     d,",  # 55
     ",,,,,,,f   dkc    gl",  # 56
     ",,,,,,,e>  dmi     g",  # 57
     ",,,,,,mi   df       ",  # 58
     ",,,111f    df       ",  # 59
     ",1mhhhi    gzc      ",  # 60
     "hhi         dkc     ",  # 61
-    "            d,kc   a",  # 62
-    "           aj,;kc  d",  # 63
-    "bbbbbbbbbbbj,11,kbbj",  # 64
+    "           aj,kc  ab",  # 62
+    "          aj,,;kc d,",  # 63
+    "bbbbbbbbbbj,,11,kbj,",  # 64
     ",,,,,,,,,,,,11,,1,,,",  # 65
     ",,,,,,,,,,,1111111,,",  # 66
     ",,,,,,,,222111111111",  # 67
@@ -121,15 +121,15 @@ ISLANDS = [
     ",,,,,,,,,,,111111111",  # 81
     "1,,,,,,,,,,,11111111",  # 82
     "1mhhhhhhhhhl,1111111",  # 83
-    "mi         d,,,,,,mh",  # 84
-    "i     <oc  d,,222,f ",  # 85
-    "       dkbbj,,2$2;f ",  # 86
-    "     abj,,,,,;222mi ",  # 87
+    "mi         d,,,,,;mh",  # 84
+    "i     <oc  d,,222mi ",  # 85
+    "       dkbbj,,2$2f  ",  # 86
+    "     abj,,,,,;222f  ",  # 87
     "  abbjmhhl,,,mhhhi  ",  # 88
     "  d666f  d,,mi      ",  # 89
-    "  d626f <n,,f       ",  # 90
-    "  d666f  d;mi       ",  # 91
-    "  d,,mi  dmi        ",  # 92
+    "  d626f <n;mi       ",  # 90
+    "  d666f  dmi        ",  # 91
+    "  d,,mi  df         ",  # 92
     "  d,,f  ajf         ",  # 93
     "bbj,,f  whi         ",  # 94
     ",,,,,kbbs           ",  # 95
@@ -137,37 +137,37 @@ ISLANDS = [
     "6161616f            ",  # 97
     "1616161f            ",  # 98
     "6161616f            ",  # 99
-    "hhl;,,,kc          a",  # 100
-    "  gl,,,,kc         d",  # 101
-    "   gl,,,,f        aj",  # 102
-    "    ghhl,kc      aj,",  # 103
+    "hhhl;,,f          ab",  # 100
+    "   gl,,kc         d,",  # 101
+    "    gl,,kc        d,",  # 102
+    "     ghl,kc      aj,",  # 103
     "       ghhi      d,,",  # 104
     "                 gl;",  # 105
     "                  d6",  # 106
     "                  d,",  # 107
     "                 aj,",  # 108
-    "                 d,,",  # 109
-    "          ^      d6,",  # 110
+    "                aj,,",  # 109
+    "          ^     gl6,",  # 110
     "          |      gl,",  # 111
     "      ^  as       d;",  # 112
-    "    abs  dkc      gl",  # 113
-    "   aj;kbbj,kc      d",  # 114
-    "  aj,,,,,;,,kc     d",  # 115
-    "  gl111111111f    aj",  # 116
-    "   d16,2,6,61f    gl",  # 117
-    "  <n1,6,2,6,1f     d",  # 118
-    "   d16,2,2,61f     d",  # 119
-    "   d1,6,$,6,1f    aj",  # 120
-    "  aj16,2,2,61f    gl",  # 121
-    "  d,1,6,2,6,1f     d",  # 122
-    "  d,16,6,6,61f     d",  # 123
-    "  d;111111111f    aj",  # 124
+    "     as  dkc      d,",  # 113
+    "    ajkbbj,kc     d,",  # 114
+    "  abj;,,,;,,kc   aj,",  # 115
+    "  gl111111111f   gl,",  # 116
+    "   d16,2,6,61f    d,",  # 117
+    "  <n1,6,2,6,1f    d;",  # 118
+    "   d16,2,2,61f    d,",  # 119
+    "   d1,6,$,6,1f   aj,",  # 120
+    "   d16,2,2,61f   gl,",  # 121
+    "   d1,6,2,6,1f    d,",  # 122
+    "   d16,6,6,61f    d,",  # 123
+    "  aj111111111f    d,",  # 124
     "  whhl,,mhhl,kc   gl",  # 125
     "c v  glmi  gl,kc   g",  # 126
     "kc    gi    dmhi    ",  # 127
-    ",kbbc       wi      ",  # 128
-    ",,,;kc  abbbs       ",  # 129
-    ",,,,,kbbj,,mi       ",  # 130
+    ",kc         wi      ",  # 128
+    ",,kbbc    abs       ",  # 129
+    ",,,;,kbbbbjmi       ",  # 130
     "===========f        ",  # 131
     "1111111111=f        ",  # 132
     "1661111661=f        ",  # 133
@@ -198,14 +198,14 @@ ISLANDS = [
     "666666,,,,kc        ",  # 158
     "111111,,,,,kq~~>    ",  # 159
     ",,,,,,,,,,,mi       ",  # 160
-    "111111,,,,,f        ",  # 161
-    "666666,,,,;f        ",  # 162
-    "111111,,,,,kc      a",  # 163
-    ";mhhl,,,,,,,kc    aj",  # 164
-    ",f  gl,1111,,kc   gl",  # 165
-    ",f   d,1WX1,;mi    d",  # 166
-    "mi   d,1YZ1,mi     d",  # 167
-    "i    gl1111mi     aj",  # 168
+    "111111,,,,mi        ",  # 161
+    "666666,,,;f         ",  # 162
+    "111111,,,,kc       a",  # 163
+    ";mhhl,,,,,,kc     aj",  # 164
+    ",f  gl,1111,kc   aj,",  # 165
+    ",f   gl1WX1;mi   gl,",  # 166
+    "mi    d1YZ1mi     d,",  # 167
+    "i     d1111f      d,",  # 168
     "      gl,,mi      d,",  # 169
     "       glmi       d,",  # 170
     "c       gi       aj,",  # 171
@@ -219,37 +219,37 @@ ISLANDS = [
     "  ajf  abc      d,11",  # 179
     " aj,f  d#e>     gl11",  # 180
     " d,,kbbj;f       gl,",  # 181
-    " d1111111kc       gl",  # 182
-    "bj1WX1WX1,kc       d",  # 183
-    ",,1YZ1YZ1,,kc      d",  # 184
-    ",,111111,,,,kc     g",  # 185
-    ",,,,,,,,,,,,,kc     ",  # 186
-    "111,====,,,;,,kc    ",  # 187
-    "WX1,=1$=,,,,,,,kc   ",  # 188
-    "YZ1,=11=,,,1111,f   ",  # 189
-    "111,====,,,1WX1,kc  ",  # 190
-    "hhl,,,,====1YZ1,,kc ",  # 191
-    "  d1111=22=1111;,,f ",  # 192
-    "  d1WX1=22=,mhhlmhi ",  # 193
-    "  d1YZ1====mi  gi   ",  # 194
+    " d1111111kc       d,",  # 182
+    "bj1WX1WX1,kc      d,",  # 183
+    ",,1YZ1YZ1,,f      d,",  # 184
+    ",,111111,,,kc     gh",  # 185
+    ",,,,,,,,,,,,kc      ",  # 186
+    "111,====,,,;,kc     ",  # 187
+    "WX1,=1$=,,,,,,kc    ",  # 188
+    "YZ1,=11=,,,1111f    ",  # 189
+    "111,====,,,1WX1kc   ",  # 190
+    "hhl,,,,====1YZ1,kc  ",  # 191
+    "  d1111=22=1111;,kc ",  # 192
+    " aj1WX1=22=,mhhlmhi ",  # 193
+    " gl1YZ1====mi  gi   ",  # 194
     "  d1111,,,mi        ",  # 195
     "  gl,,,,,mi         ",  # 196
     "   d,,,,mi          ",  # 197
     "   d;,,,f           ",  # 198
     "   d1111f           ",  # 199
     "  <n1WX1kc          ",  # 200
-    "   d1YZ1mi         a",  # 201
-    "   d1111f          d",  # 202
-    "  aj,,;mi        abj",  # 203
+    "   d1YZ1mi        ab",  # 201
+    "   d1111f         d,",  # 202
+    "  aj,,;mi        aj,",  # 203
     " aj,,,mi         d,;",  # 204
     " gl,,mi          d;,",  # 205
     "  glmi          aj,,",  # 206
     "   wi          aj,,,",  # 207
     "c  v          aj1111",  # 208
     "kc           aj61111",  # 209
-    ",kc          d6,1111",  # 210
-    ",mi        abj6,1111",  # 211
-    "mi       abj,,,,1111",  # 212
+    ",kc         aj6,1111",  # 210
+    ",mi       abj,6,1111",  # 211
+    "mi       aj,,,,,1111",  # 212
     "i       aj,,,,6,1111",  # 213
     "       aj,,,,,,,,,,,",  # 214
     "      ajABBBBBBBBBBC",  # 215
@@ -258,11 +258,11 @@ ISLANDS = [
     "    aj;,DYZ,YZYZ,YZF",  # 218
     "    gl;,D,,,,,,,,,,F",  # 219
     "     gl,GHHHHHHHHHHI",  # 220
-    "      d,,,,,,,,,;mhh",  # 221
-    "      d,,,,,,,,,mi  ",  # 222
-    "     aj,,,,,,111f   ",  # 223
-    "    aj,,,,,,,111f   ",  # 224
-    "    d,,,,,,,,111kc  ",  # 225
+    "      gl,,,,,,,,;mhh",  # 221
+    "       d,,,,,,,,mi  ",  # 222
+    "      aj,,,,,111f   ",  # 223
+    "     aj,,,,,,111f   ",  # 224
+    "    aj,,,,,,,111kc  ",  # 225
     "   aj,2,2,2,2mhhhi  ",  # 226
     "bbbj,,,,,,,,,f      ",  # 227
     ",,111,2,2,2,2f      ",  # 228
@@ -283,15 +283,15 @@ ISLANDS = [
     "bbj,111111111111,,,,",  # 243
     ",,,,1,,,,,,,,,,1,,,#",  # 244
     ",,,,1,2,2,2,2,21,,,,",  # 245
-    ",,,,1,,,,,,,$,,1mhhl",  # 246
-    "hl;,1,2,2,2,2,21f  d",  # 247
-    " gl,1,,,,,,,,,,1f  g",  # 248
+    ",,,,1,,,,,,,$,,1mhl,",  # 246
+    "hl;,1,2,2,2,2,21f d,",  # 247
+    " gl,1,,,,,,,,,,1f gh",  # 248
     "  gl111111111111kc  ",  # 249
-    "   whl;,,,,,mhhhlf  ",  # 250
-    "c  v d,,,,,,f   df  ",  # 251
-    "kc   d;,,,,mi   df  ",  # 252
-    ";kc  gl,,,mi  <ojf  ",  # 253
-    "[]kc  gl,mi    ghi  ",  # 254
+    "   whl;,,,,,mhl,,f  ",  # 250
+    "c  v gl,,,,,f ghlf  ",  # 251
+    "kc    d;,,,mi   df  ",  # 252
+    ";kc   gl,,mi  <ojf  ",  # 253
+    "[]kc   d,mi    ghi  ",  # 254
     ",[]f   dmi          ",  # 255
     "[],kc  gi           ",  # 256
     ",[]mi           ac  ",  # 257
@@ -304,19 +304,19 @@ ISLANDS = [
     ",,mi          aj,;,,",  # 264
     "1mi           d,111,",  # 265
     ",f           aj,,,,,",  # 266
-    ",f          aj,,mhhl",  # 267
-    ",kc         d111f  d",  # 268
-    ",mi        <nWXmi  d",  # 269
-    ",f          dYZf   d",  # 270
-    ",f          d1,f   d",  # 271
-    ",f          dWXf  aj",  # 272
-    ",kc         dYZf  gl",  # 273
-    ",,kc        d,,f   d",  # 274
-    ",,,f       ajWXf   d",  # 275
-    ",,mi       d1YZf  aj",  # 276
-    "1mi        d,11kbbj,",  # 277
-    "mi         d,WX1,,,,",  # 278
-    "i          glYZ11,,,",  # 279
+    ",f          aj,,mhl,",  # 267
+    ",kc         d111f d,",  # 268
+    ",mi        <nWXmi d,",  # 269
+    ",f          dYZf  d,",  # 270
+    ",f          d1,f  d,",  # 271
+    ",f          dWXf  d,",  # 272
+    ",kc         dYZf  d,",  # 273
+    ",,kc        d,,f  d,",  # 274
+    ",,mi       ajWXf  d,",  # 275
+    ",mi        d1YZf  d,",  # 276
+    "1f         gl11kbbj,",  # 277
+    "mi          dWX1,,,,",  # 278
+    "i           dYZ11,,,",  # 279
     "            gl11212,",  # 280
     "             gl11$1,",  # 281
     "              gl212,",  # 282
@@ -402,18 +402,21 @@ def field_across(grid):
 
 
 def edge_land_has_body(grid):
-    """Land against the left edge is at least two cells wide; a single cell
+    """Land against either edge is at least two cells wide; a single cell
     stands there only where a coast steps down onto the edge from wider land
     in the row above or below."""
-    def one_wide(r):
-        return grid[r][0] != OPEN and grid[r][1] == OPEN
+    failures = []
+    for edge, inner, side in ((0, 1, "left"), (19, 18, "right")):
+        def one_wide(r):
+            return grid[r][edge] != OPEN and grid[r][inner] == OPEN
 
-    def wide(r):
-        return grid[r][0] != OPEN and grid[r][1] != OPEN
+        def wide(r):
+            return grid[r][edge] != OPEN and grid[r][inner] != OPEN
 
-    return ["land one cell wide against the left edge at row %d" % r
-            for r in range(18, 286)
-            if one_wide(r) and (one_wide(r - 1) or one_wide(r + 1) or not (wide(r - 1) or wide(r + 1)))]
+        failures += ["land one cell wide against the %s edge at row %d" % (side, r)
+                     for r in range(18, 286)
+                     if one_wide(r) and (one_wide(r - 1) or one_wide(r + 1) or not (wide(r - 1) or wide(r + 1)))]
+    return failures
 
 
 FLOOR = 83         # wall and floor
