@@ -23,7 +23,7 @@ void loadButtonConfig(ButtonConfig* buttons) {
     int values[CONFIG_VALUES] = {DEFAULT_SHOT_BUTTON, DEFAULT_BURST_BUTTON,
                                  DEFAULT_POWER_UP_BUTTON};
     if (HoldsSingleCopyGuard() != 0) {
-        removeLeftoverTemporaries(CONFIG_FILE);
+        RemoveDataFileLeftovers(CONFIG_FILE);
     }
     readDataRecord(CONFIG_FILE, values, CONFIG_VALUES);
     buttons->shotButton = keptButton(values[0]);

@@ -51,8 +51,6 @@ int readDataRecord(const char* path, int* values, int count) {
     return read;
 }
 
-void removeLeftoverTemporaries(const char* path) { RemoveDataFileLeftovers(path); }
-
 void writeDataRecord(const char* path, const int* values, int count) {
     std::vector<unsigned char> bytes(static_cast<size_t>(count) * BYTES_PER_VALUE);
     for (int i = 0; i < count; ++i) {

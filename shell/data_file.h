@@ -15,8 +15,3 @@ int readDataRecord(const char* path, int* values, int count);
 // it holds.
 void writeDataRecord(const char* path, const int* values, int count);
 
-// Removes the temporary files that writes of the file at `path` left behind
-// when they were cut short, through the kit that names them, and nothing
-// else. Only for a copy that holds the single-copy guard: another copy's
-// write in progress looks just the same.
-void removeLeftoverTemporaries(const char* path);

@@ -19,7 +19,7 @@ void loadHighScores(HighScoreTable* table) {
     // Scores the file does not hold (missing or short file) stay empty.
     int values[SAVE_VALUES] = {};
     if (HoldsSingleCopyGuard() != 0) {
-        removeLeftoverTemporaries(SAVE_FILE);
+        RemoveDataFileLeftovers(SAVE_FILE);
     }
     readDataRecord(SAVE_FILE, values, SAVE_VALUES);
     for (int t = 0; t < HIGH_SCORE_TABLES; ++t) {

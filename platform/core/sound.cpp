@@ -436,18 +436,25 @@ struct Decoders {
 };
 Decoders decoders;
 
+// Decodes the first waiting track, if any, on the calling thread: false
+// when none was waiting. `lock` holds decoders.mutex, and holds it again
+// on return.
+bool decodeOneWaiting(std::unique_lock<std::mutex>& lock) {
+    if (decoders.waiting.empty()) return false;
+    DecodeJob job = std::move(decoders.waiting.front());
+    decoders.waiting.pop_front();
+    lock.unlock();
+    decodeTrack(job);
+    lock.lock();
+    return true;
+}
+
+// A decoder thread: takes tracks until none is waiting.
 void decodeWaitingTracks() {
-    for (;;) {
-        std::unique_lock<std::mutex> lock(decoders.mutex);
-        if (decoders.waiting.empty()) {
-            if (--decoders.running == 0) decoders.allDone.notify_all();
-            return;
-        }
-        DecodeJob job = std::move(decoders.waiting.front());
-        decoders.waiting.pop_front();
-        lock.unlock();
-        decodeTrack(job);
+    std::unique_lock<std::mutex> lock(decoders.mutex);
+    while (decodeOneWaiting(lock)) {
     }
+    if (--decoders.running == 0) decoders.allDone.notify_all();
 }
 
 // Hands a track to the decoders. Should no thread be had, it waits for
@@ -475,19 +482,6 @@ void queueTrack(DecodeJob&& job) {
         std::lock_guard<std::mutex> lock(decoders.mutex);
         --decoders.running;
     }
-}
-
-// Decodes the first waiting track, if any, on the calling thread: false
-// when none was waiting. `lock` holds decoders.mutex, and holds it again
-// on return.
-bool decodeOneWaiting(std::unique_lock<std::mutex>& lock) {
-    if (decoders.waiting.empty()) return false;
-    DecodeJob job = std::move(decoders.waiting.front());
-    decoders.waiting.pop_front();
-    lock.unlock();
-    decodeTrack(job);
-    lock.lock();
-    return true;
 }
 
 // Waits until every track queued so far is decoded, or dropped while
