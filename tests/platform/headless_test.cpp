@@ -246,8 +246,9 @@ struct AsUser {
 // What another local user takes while the game is to start: every lock it
 // can get on the way to the data files (the Data and Dat folders, readable
 // by all, and the lock file when it can open it), or a lock file of its own
-// where it can write one. One '1' or '0' each: Data, Dat, the lock file.
-std::string takeEveryLock(const std::filesystem::path& data, bool makeLockFile) {
+// of mode `madeMode` where it can write one (0: it makes none). One '1' or
+// '0' each: Data, Dat, the lock file.
+std::string takeEveryLock(const std::filesystem::path& data, mode_t madeMode) {
     const std::filesystem::path dat = data / "Dat";
     const std::filesystem::path lockFile = dat / fixtures::GUARD_FILE_NAME;
     std::string taken = "000";
@@ -256,7 +257,12 @@ std::string takeEveryLock(const std::filesystem::path& data, bool makeLockFile) 
         const int fd = open(folders[i], O_RDONLY | O_DIRECTORY);
         if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) taken[i] = '1';
     }
-    const int fd = open(lockFile.c_str(), O_RDONLY | O_NOFOLLOW | (makeLockFile ? O_CREAT : 0), 0644);
+    int fd = open(lockFile.c_str(), O_RDONLY | O_NOFOLLOW);
+    if (fd < 0 && madeMode != 0) {
+        // The mode exactly, whatever the mask.
+        fd = open(lockFile.c_str(), O_RDONLY | O_NOFOLLOW | O_CREAT | O_EXCL, madeMode);
+        if (fd >= 0 && fchmod(fd, madeMode) != 0) return "no mode";
+    }
     if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) taken[2] = '1';
     return taken;
 }
@@ -284,15 +290,20 @@ TEST_F(HeadlessFixture, NoOtherUserCanKeepTheGameFromStarting) {
     if (nobody == nullptr) GTEST_SKIP() << "no user nobody";
     struct Case {
         const char* name;
-        bool datForAll;       // a Dat folder anyone may write in
+        // A Dat folder anyone may write in, where the other user makes a
+        // lock file of this mode (0: Dat as the game makes it).
+        mode_t othersMode;
         const char* held;     // what the other user gets: Data, Dat, the lock file
         const char* guarded;  // where the game's lock file is then
     };
     const Case cases[] = {
         // The game ran before: its lock file is there, the player's alone.
-        {"Dat as the game makes it", false, "110", "Data/Dat"},
+        {"Dat as the game makes it", 0, "110", "Data/Dat"},
         // The other user was first to make a lock file of its own there.
-        {"Dat open to all", true, "111", "Data"},
+        {"Dat open to all, a lock file all may read", 0644, "111", "Data"},
+        // One the guard would have made but for its owner: only the owner
+        // check stands in the way.
+        {"Dat open to all, a lock file as the guard makes it", 0600, "111", "Data"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -303,7 +314,7 @@ TEST_F(HeadlessFixture, NoOtherUserCanKeepTheGameFromStarting) {
         if (!reaches(nobody, temp.path)) GTEST_SKIP() << "nobody cannot reach " << temp.path;
         const std::filesystem::path data = temp.path / "Data";
         resetGuardedIn(temp.path.string());
-        if (c.datForAll) {
+        if (c.othersMode != 0) {
             std::filesystem::create_directories(data / "Dat");
             std::filesystem::permissions(data / "Dat", std::filesystem::perms::all);
         } else {
@@ -314,8 +325,17 @@ TEST_F(HeadlessFixture, NoOtherUserCanKeepTheGameFromStarting) {
             EXPECT_EQ(info.st_mode & 0777, 0600u);
         }
         AsUser other;
-        ASSERT_TRUE(other.start(nobody->pw_uid, nobody->pw_gid, [&] { return takeEveryLock(data, c.datForAll); }));
+        ASSERT_TRUE(other.start(nobody->pw_uid, nobody->pw_gid, [&] { return takeEveryLock(data, c.othersMode); }));
         EXPECT_EQ(other.said, c.held);
+        if (c.othersMode != 0) {
+            // The other user's file in every way but the one the row is for.
+            struct stat info {};
+            ASSERT_EQ(lstat((data / "Dat" / fixtures::GUARD_FILE_NAME).c_str(), &info), 0);
+            EXPECT_TRUE(S_ISREG(info.st_mode));
+            EXPECT_EQ(info.st_uid, nobody->pw_uid);
+            EXPECT_EQ(info.st_mode & 07777, c.othersMode);
+            EXPECT_EQ(info.st_nlink, 1u);
+        }
 
         resetGuardedIn(temp.path.string());
         ASSERT_EQ(InitializeKit(), 0) << KitStartupError();
