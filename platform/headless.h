@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,21 @@ std::vector<std::string> HeadlessFlushedPaths();
 // written) and, tried again, takes at most `bytes` bytes. Off after
 // HeadlessReset.
 void HeadlessSplitWrites(int bytes);
+// Naming a file made whole under a temporary name (the lock file). While
+// `lacks` holds, the file system cannot name a file in one step only where
+// the name is free (as some network file systems), and the kit names it its
+// other way. `act` runs once, just before the next such naming: another
+// copy acting in that moment. Each file named in one step, as its name held
+// it the moment it appeared, in order. All go with HeadlessReset.
+void HeadlessLackNoReplaceRename(bool lacks);
+void HeadlessBeforeNextNaming(std::function<void()> act);
+struct HeadlessNamedFile {
+    std::string path;
+    unsigned mode;  // the permission bits
+    unsigned owner;
+    unsigned links;
+};
+std::vector<HeadlessNamedFile> HeadlessNamedFiles();
 
 // The clock in milliseconds (fractions kept internally) and frames presented.
 double HeadlessClockMs();

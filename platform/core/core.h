@@ -94,6 +94,12 @@ void coreReportLoadFailure(const std::string& path, const char* why);
 // piecemeal or fails its flushes. `path` names the file or folder flushed.
 ssize_t platformWrite(int fd, const void* bytes, size_t size);
 int platformFlush(int fd, const std::string& path);
+// Gives the file `from` in the folder open as `folderFd` (the folder
+// `folder`) the name `to` in one step, only while no file has that name:
+// EEXIST otherwise, and EINVAL where the file system cannot. The SDL
+// platform hands it straight to the system; the headless one can stand in
+// for a file system that cannot, and for another copy acting just before.
+int platformRenameNoReplace(int folderFd, const std::string& folder, const char* from, const char* to);
 // The single-copy guard: an exclusive lock on the player's own lock file,
 // Korvath.lock, in the Data/Dat folder the game writes to, held until
 // released or until the process ends, however it ends. Busy: another copy

@@ -146,6 +146,21 @@ bool flushFolder(const std::string& folder) {
     return ok;
 }
 
+// Removes the plain files named as temporaryPathBeside names the fresh
+// files of `file` in `folder`, and nothing else.
+void removeTemporariesOf(const std::string& folder, const std::string& file) {
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        if (!isTemporaryNameOf(entry->path().filename().string(), file)) continue;
+        // Only a plain file, as the writer makes it: never a folder, nor a
+        // link (or whatever it points at) that only looks like one.
+        std::error_code statusError;
+        if (entry->symlink_status(statusError).type() != std::filesystem::file_type::regular) continue;
+        std::filesystem::remove(entry->path(), statusError);
+    }
+}
+
 }  // namespace
 
 int WriteDataFile(const char* path, const void* bytes, size_t size, const char** problem) {
@@ -180,18 +195,7 @@ int WriteDataFile(const char* path, const void* bytes, size_t size, const char**
 void RemoveDataFileLeftovers(const char* path) {
     if (path == nullptr) return;
     const std::string target = ResolveDataPath(path);
-    const std::string folder = folderOf(target);
-    const std::string file = target.substr(target.rfind('/') + 1);
-    std::error_code error;
-    std::filesystem::directory_iterator entry(folder, error);
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        if (!isTemporaryNameOf(entry->path().filename().string(), file)) continue;
-        // Only a plain file, as the writer makes it: never a folder, nor a
-        // link (or whatever it points at) that only looks like one.
-        std::error_code statusError;
-        if (entry->symlink_status(statusError).type() != std::filesystem::file_type::regular) continue;
-        std::filesystem::remove(entry->path(), statusError);
-    }
+    removeTemporariesOf(folderOf(target), target.substr(target.rfind('/') + 1));
 }
 
 namespace {
@@ -201,52 +205,78 @@ int lockFileGuardFd = -1;
 // The file the guard locks, in the folder the data files are written to.
 constexpr const char* GUARD_FILE_NAME = "Korvath.lock";
 
-// Opens the lock file in the folder open as `folderFd`, making it when
-// missing; `made` tells whether this open made it. A link in its place is
-// never followed.
-int openLockFile(int folderFd, bool& made) {
+// Gives the lock file made as `temporary` its name, only while the name is
+// free (EEXIST otherwise); the temporary name is gone afterwards either way.
+// In one step where the file system can. Elsewhere the file is linked to
+// its name and its temporary name removed after: for that moment it has two
+// names, and a copy starting then does not trust it and locks in Data.
+int nameLockFile(int folderFd, const std::string& folder, const std::string& temporary) {
+    if (platformRenameNoReplace(folderFd, folder, temporary.c_str(), GUARD_FILE_NAME) == 0) return 0;
+    int named = -1;
+    if (errno == EINVAL || errno == ENOSYS) named = linkat(folderFd, temporary.c_str(), folderFd, GUARD_FILE_NAME, 0);
+    const int error = errno;
+    unlinkat(folderFd, temporary.c_str(), 0);
+    errno = error;
+    return named;
+}
+
+// Opens the lock file in the folder `folder`, open as `folderFd` and owned
+// as `folderInfo` tells, making it when missing. A link in its place is
+// never followed. One it makes is whole before it has its name: made under
+// a temporary name, given its mode 0600 there (the player's mask may have
+// taken bits from it), and when root makes it in a player's folder given
+// to the player, so that no other copy ever finds it otherwise.
+int openLockFile(int folderFd, const std::string& folder, const struct stat& folderInfo) {
     constexpr int FLAGS = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    // Twice: a file removed between the two opens is made on the second try.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        int fd = openat(folderFd, GUARD_FILE_NAME, FLAGS | O_CREAT | O_EXCL, 0600);
-        made = fd >= 0;
-        if (made || errno != EEXIST) return fd;
-        fd = openat(folderFd, GUARD_FILE_NAME, FLAGS);
+    // A few times: another copy may name its lock file between the open and
+    // the naming (then that one is opened), or tidy the temporary name away
+    // as a leftover (then another is made).
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        int fd = openat(folderFd, GUARD_FILE_NAME, FLAGS);
         if (fd >= 0 || errno != ENOENT) return fd;
+        const std::string temporary = temporaryPathBeside(GUARD_FILE_NAME);
+        fd = openat(folderFd, temporary.c_str(), FLAGS | O_CREAT | O_EXCL, 0600);
+        if (fd < 0) return -1;
+        if (fchmod(fd, 0600) != 0) {
+            unlinkat(folderFd, temporary.c_str(), 0);
+            close(fd);
+            return -1;
+        }
+        if (geteuid() == 0 && folderInfo.st_uid != 0 && fchown(fd, folderInfo.st_uid, folderInfo.st_gid) != 0) {
+            // No hand-over: the file stays root's, and counts as root's own.
+        }
+        if (nameLockFile(folderFd, folder, temporary) == 0) return fd;
+        const int error = errno;
+        close(fd);
+        if (error != EEXIST && error != ENOENT) {
+            errno = error;
+            return -1;
+        }
     }
     return -1;
 }
 
 // Takes the guard's lock in `folder`. The lock file is the player's own,
 // readable by nobody else, so no other user can open it to hold the lock.
-// One this guard makes is made 0600. One it finds counts only as the guard
-// would have made it: a plain file of the player's, 0600, with no other
-// name; anything else may be another file of the player's under that name
-// (a renamed or linked save), and is left exactly as it is. The player is
-// the owner of the folder; root starting the game in a player's folder
-// locks the player's file too, and gives the one it makes to the player, so
-// that both copies always lock the same file.
+// One it finds counts only as the guard makes it: a plain file of the
+// player's, 0600, with no other name; anything else may be another file of
+// the player's under that name (a renamed or linked save), and is left
+// exactly as it is. The player is the owner of the folder; root starting
+// the game in a player's folder locks the player's file too, and gives the
+// one it makes to the player, so that both copies always lock the same file.
 LockFileGuard lockGuardFileIn(const std::string& folder) {
     const int folderFd = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0) return LockFileGuard::Unavailable;
     struct stat folderInfo {};
     int fd = -1;
-    bool made = false;
-    if (fstat(folderFd, &folderInfo) == 0) fd = openLockFile(folderFd, made);
+    if (fstat(folderFd, &folderInfo) == 0) fd = openLockFile(folderFd, folder, folderInfo);
     close(folderFd);
     if (fd < 0) return LockFileGuard::Unavailable;
     struct stat info {};
-    bool usable = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     const uid_t user = geteuid();
-    if (usable && made) {
-        // The mask of the player's may have taken bits from 0600.
-        usable = (info.st_mode & 07777) == 0600 || fchmod(fd, 0600) == 0;
-        info.st_mode = (info.st_mode & ~07777u) | 0600;
-        if (usable && user == 0 && folderInfo.st_uid != 0 && fchown(fd, folderInfo.st_uid, folderInfo.st_gid) == 0)
-            info.st_uid = folderInfo.st_uid;
-    }
-    usable = usable && (info.st_uid == user || info.st_uid == folderInfo.st_uid) && info.st_nlink == 1 &&
-             (info.st_mode & 07777) == 0600;
+    const bool usable = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                        (info.st_uid == user || info.st_uid == folderInfo.st_uid) && info.st_nlink == 1 &&
+                        (info.st_mode & 07777) == 0600;
     if (!usable) {
         close(fd);
         return LockFileGuard::Unavailable;
@@ -276,6 +306,11 @@ LockFileGuard coreTakeLockFileGuard() {
     const std::string dat = ResolveDataPath("Data/Dat");
     mkdir(data.c_str(), 0755);
     mkdir(dat.c_str(), 0755);
+    // What a copy that died while making its lock file left under a
+    // temporary name goes first, lock or no lock: it may be a second name
+    // of the lock file, which would not count with it. A copy whose
+    // temporary name goes while it makes its lock file only makes another.
+    for (const std::string& folder : {dat, data}) removeTemporariesOf(folder, GUARD_FILE_NAME);
     for (const std::string& folder : {dat, data}) {
         // Only a folder opens: a file, pipe or dangling link in its place is
         // Unavailable, and the next folder is tried.

@@ -3,11 +3,15 @@
 // platform/headless.h.
 #include "platform/headless.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <mutex>
 
 #include "platform/core/core.h"
@@ -34,6 +38,9 @@ struct HeadlessDisk {
     std::vector<std::string> flushedPaths;
     size_t splitWrites = 0;  // 0: every write as the system takes it
     bool interrupted = false;  // the write now due was interrupted once
+    bool lacksNoReplaceRename = false;
+    std::function<void()> beforeNextNaming;
+    std::vector<HeadlessNamedFile> named;
 };
 HeadlessDisk disk;
 // Sound decoders report from their own threads.
@@ -74,6 +81,25 @@ int platformFlush(int fd, const std::string& path) {
         return -1;
     }
     return fsync(fd);
+}
+
+int platformRenameNoReplace(int folderFd, const std::string& folder, const char* from, const char* to) {
+    if (disk.beforeNextNaming) {
+        const std::function<void()> act = std::move(disk.beforeNextNaming);
+        disk.beforeNextNaming = nullptr;
+        act();
+    }
+    if (disk.lacksNoReplaceRename) {
+        errno = EINVAL;
+        return -1;
+    }
+    const int renamed = renameat2(folderFd, from, folderFd, to, RENAME_NOREPLACE);
+    const int error = errno;
+    struct stat info {};
+    if (renamed == 0 && fstatat(folderFd, to, &info, AT_SYMLINK_NOFOLLOW) == 0)
+        disk.named.push_back({folder + "/" + to, info.st_mode & 07777u, info.st_uid, static_cast<unsigned>(info.st_nlink)});
+    errno = error;
+    return renamed;
 }
 
 void platformReport(const std::string& line) {
@@ -216,6 +242,9 @@ void HeadlessUseLockFileGuard(bool use) { window.useLockFileGuard = use; }
 void HeadlessFailFlushes(bool fail) { disk.flushesFail = fail; }
 std::vector<std::string> HeadlessFlushedPaths() { return disk.flushedPaths; }
 void HeadlessSplitWrites(int bytes) { disk.splitWrites = bytes > 0 ? static_cast<size_t>(bytes) : 0; }
+void HeadlessLackNoReplaceRename(bool lacks) { disk.lacksNoReplaceRename = lacks; }
+void HeadlessBeforeNextNaming(std::function<void()> act) { disk.beforeNextNaming = std::move(act); }
+std::vector<HeadlessNamedFile> HeadlessNamedFiles() { return disk.named; }
 double HeadlessClockMs() { return window.framesPresented * 1000.0 / 60.0 + static_cast<double>(window.waitedMs); }
 int HeadlessFramesPresented() { return window.framesPresented; }
 const uint32_t* HeadlessBackBuffer() { return coreFrame(); }

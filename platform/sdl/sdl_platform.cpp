@@ -355,6 +355,10 @@ ssize_t platformWrite(int fd, const void* bytes, size_t size) { return write(fd,
 
 int platformFlush(int fd, const std::string&) { return fsync(fd); }
 
+int platformRenameNoReplace(int folderFd, const std::string&, const char* from, const char* to) {
+    return renameat2(folderFd, from, folderFd, to, RENAME_NOREPLACE);
+}
+
 void platformReport(const std::string& line) {
     // One write, so that lines from the sound decoders never interleave.
     std::string text = std::string(program_invocation_short_name) + ": " + line + "\n";

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -197,6 +198,157 @@ TEST_F(HeadlessFixture, AFileOfThePlayersUnderTheLockFilesNameIsNeverBorrowed) {
     }
 }
 
+// The names in `folder` that begin with the lock file's, in order.
+std::vector<std::string> lockFileNamesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(fixtures::GUARD_FILE_NAME, 0) == 0) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Whether `name` is a temporary name of the lock file: its name, ".tmp" and
+// a number.
+bool isLockFileTemporary(const std::string& name) {
+    const std::string prefix = std::string(fixtures::GUARD_FILE_NAME) + ".tmp";
+    return name.size() > prefix.size() && name.rfind(prefix, 0) == 0 &&
+           name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+}
+
+// The process's file mask for as long as it lives.
+struct FileMask {
+    mode_t before;
+    explicit FileMask(mode_t mask) : before(umask(mask)) {}
+    ~FileMask() { umask(before); }
+};
+
+TEST_F(HeadlessFixture, TheLockFileGetsItsNameOnlyWholeAndOnlyWhereTheNameIsFree) {
+    // What happens between a copy finding no lock file and naming the one it
+    // made, on a file system that names it in one step and on one that links
+    // it to its name and then removes its temporary name.
+    enum class Meanwhile { Nothing, AnotherCopyNamesItsOwn, ItsTemporaryNameIsTidiedAway };
+    const std::pair<Meanwhile, const char*> moments[] = {
+        {Meanwhile::Nothing, "nothing happens"},
+        {Meanwhile::AnotherCopyNamesItsOwn, "another copy names and locks its own"},
+        {Meanwhile::ItsTemporaryNameIsTidiedAway, "another copy tidies its temporary name away"},
+    };
+    for (const bool oneStep : {true, false}) {
+        for (const auto& [meanwhile, told] : moments) {
+            SCOPED_TRACE(std::string(oneStep ? "in one step, " : "linked, ") + told);
+            fixtures::TempFolder temp;
+            const std::filesystem::path dat = temp.path / "Data" / "Dat";
+            std::filesystem::create_directories(dat);
+            resetGuardedIn(temp.path.string());
+            HeadlessLackNoReplaceRename(!oneStep);
+            std::vector<std::string> before;
+            struct stat made {};
+            int other = -1;
+            struct stat others {};
+            HeadlessBeforeNextNaming([&] {
+                before = lockFileNamesIn(dat);
+                if (before.size() == 1) stat((dat / before[0]).c_str(), &made);
+                if (meanwhile == Meanwhile::AnotherCopyNamesItsOwn) {
+                    other = lockAsAnotherCopy(dat);
+                    if (other >= 0 && fchmod(other, 0600) == 0) fstat(other, &others);
+                } else if (meanwhile == Meanwhile::ItsTemporaryNameIsTidiedAway) {
+                    for (const std::string& name : before) std::filesystem::remove(dat / name);
+                }
+            });
+            int started = -1;
+            {
+                // A mask that takes the owner's write bit: a file made under
+                // its name would have it 400 until the guard set it.
+                const FileMask mask(0277);
+                started = InitializeKit();
+            }
+            // Just before its naming the made file has only its temporary
+            // name, and already its mode.
+            ASSERT_EQ(before.size(), 1u);
+            EXPECT_TRUE(isLockFileTemporary(before[0])) << before[0];
+            EXPECT_EQ(made.st_mode & 07777, 0600u);
+            EXPECT_EQ(made.st_uid, geteuid());
+            // Afterwards the lock file alone, and no temporary name.
+            EXPECT_EQ(lockFileNamesIn(dat), std::vector<std::string>{fixtures::GUARD_FILE_NAME});
+            EXPECT_FALSE(std::filesystem::exists(temp.path / "Data" / fixtures::GUARD_FILE_NAME));
+            const std::filesystem::path lockFile = dat / fixtures::GUARD_FILE_NAME;
+            struct stat info {};
+            ASSERT_EQ(lstat(lockFile.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, 0600u);
+            EXPECT_EQ(info.st_nlink, 1u);
+            const std::vector<HeadlessNamedFile> named = HeadlessNamedFiles();
+            if (meanwhile == Meanwhile::AnotherCopyNamesItsOwn) {
+                // The other copy's file is used, not replaced: it holds it.
+                ASSERT_GE(other, 0);
+                EXPECT_EQ(started, -1);
+                EXPECT_EQ(info.st_ino, others.st_ino);
+                EXPECT_TRUE(named.empty());
+                close(other);
+            } else {
+                EXPECT_EQ(started, 0);
+                EXPECT_EQ(HoldsSingleCopyGuard(), 1);
+                EXPECT_EQ(lockAsAnotherCopy(dat), -1);
+                // The moment its name appeared it was whole.
+                ASSERT_EQ(named.size(), oneStep ? 1u : 0u);
+                if (oneStep) {
+                    EXPECT_EQ(named[0].path, lockFile.string());
+                    EXPECT_EQ(named[0].mode, 0600u);
+                    EXPECT_EQ(named[0].owner, geteuid());
+                    EXPECT_EQ(named[0].links, 1u);
+                }
+            }
+            ShutdownKit();
+        }
+    }
+}
+
+TEST_F(HeadlessFixture, WhatACopyLeftWhileMakingItsLockFileGoesAtTheNextStart) {
+    // A copy that died between making its lock file and naming it, or
+    // between linking it to its name and removing the temporary one.
+    fixtures::TempFolder temp;
+    const std::filesystem::path data = temp.path / "Data";
+    const std::filesystem::path dat = data / "Dat";
+    const std::filesystem::path lockFile = dat / fixtures::GUARD_FILE_NAME;
+    std::filesystem::create_directories(dat);
+    const std::string lock = fixtures::GUARD_FILE_NAME;
+    const std::vector<std::filesystem::path> leftovers = {
+        dat / (lock + ".tmp1734567890123456789"), dat / (lock + ".tmp18446744073709551615"), data / (lock + ".tmp7")};
+    for (const std::filesystem::path& leftover : leftovers) {
+        ASSERT_TRUE(fixtures::writeBytes(leftover, {}));
+        std::filesystem::permissions(leftover, fs_perms::owner_read | fs_perms::owner_write,
+                                     std::filesystem::perm_options::replace);
+    }
+    ASSERT_TRUE(fixtures::writeBytes(lockFile, {}));
+    std::filesystem::permissions(lockFile, fs_perms::owner_read | fs_perms::owner_write,
+                                 std::filesystem::perm_options::replace);
+    std::filesystem::create_hard_link(lockFile, dat / (lock + ".tmp42"));
+    // Names that only look alike, and what is no plain file.
+    const std::vector<std::string> others = {lock + ".tmp", lock + ".tmp12a", lock + ".tmp123456789012345678901",
+                                             "Save.dat.tmp5", "xKorvath.lock.tmp5"};
+    for (const std::string& name : others) ASSERT_TRUE(fixtures::writeBytes(dat / name, {2}));
+    std::filesystem::create_directory(dat / (lock + ".tmp55"));
+    ASSERT_TRUE(fixtures::writeBytes(temp.path / "kept", {3}));
+    std::filesystem::create_symlink(temp.path / "kept", dat / (lock + ".tmp66"));
+
+    resetGuardedIn(temp.path.string());
+    ASSERT_EQ(InitializeKit(), 0);
+    EXPECT_EQ(HoldsSingleCopyGuard(), 1);
+    // The lock file is the one in Dat again, its second name gone.
+    EXPECT_EQ(lockAsAnotherCopy(dat), -1);
+    EXPECT_FALSE(std::filesystem::exists(data / lock));
+    struct stat info {};
+    ASSERT_EQ(lstat(lockFile.c_str(), &info), 0);
+    EXPECT_EQ(info.st_nlink, 1u);
+    EXPECT_FALSE(std::filesystem::exists(dat / (lock + ".tmp42")));
+    for (const std::filesystem::path& leftover : leftovers) EXPECT_FALSE(std::filesystem::exists(leftover)) << leftover;
+    for (const std::string& name : others) EXPECT_EQ(fixtures::readBytes(dat / name), std::vector<uint8_t>{2}) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(dat / (lock + ".tmp55")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dat / (lock + ".tmp66")));
+    EXPECT_EQ(fixtures::readBytes(temp.path / "kept"), std::vector<uint8_t>{3});
+    ShutdownKit();
+}
+
 // A process of another user's: a child of the test that drops to `uid`,
 // does `act`, tells what it returns, and holds whatever it took until
 // `release` closes.
@@ -246,8 +398,9 @@ struct AsUser {
 // What another local user takes while the game is to start: every lock it
 // can get on the way to the data files (the Data and Dat folders, readable
 // by all, and the lock file when it can open it), or a lock file of its own
-// where it can write one. One '1' or '0' each: Data, Dat, the lock file.
-std::string takeEveryLock(const std::filesystem::path& data, bool makeLockFile) {
+// of mode `madeMode` where it can write one (0: it makes none). One '1' or
+// '0' each: Data, Dat, the lock file.
+std::string takeEveryLock(const std::filesystem::path& data, mode_t madeMode) {
     const std::filesystem::path dat = data / "Dat";
     const std::filesystem::path lockFile = dat / fixtures::GUARD_FILE_NAME;
     std::string taken = "000";
@@ -256,7 +409,12 @@ std::string takeEveryLock(const std::filesystem::path& data, bool makeLockFile) 
         const int fd = open(folders[i], O_RDONLY | O_DIRECTORY);
         if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) taken[i] = '1';
     }
-    const int fd = open(lockFile.c_str(), O_RDONLY | O_NOFOLLOW | (makeLockFile ? O_CREAT : 0), 0644);
+    int fd = open(lockFile.c_str(), O_RDONLY | O_NOFOLLOW);
+    if (fd < 0 && madeMode != 0) {
+        // The mode exactly, whatever the mask.
+        fd = open(lockFile.c_str(), O_RDONLY | O_NOFOLLOW | O_CREAT | O_EXCL, madeMode);
+        if (fd >= 0 && fchmod(fd, madeMode) != 0) return "no mode";
+    }
     if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) taken[2] = '1';
     return taken;
 }
@@ -284,15 +442,20 @@ TEST_F(HeadlessFixture, NoOtherUserCanKeepTheGameFromStarting) {
     if (nobody == nullptr) GTEST_SKIP() << "no user nobody";
     struct Case {
         const char* name;
-        bool datForAll;       // a Dat folder anyone may write in
+        // A Dat folder anyone may write in, where the other user makes a
+        // lock file of this mode (0: Dat as the game makes it).
+        mode_t othersMode;
         const char* held;     // what the other user gets: Data, Dat, the lock file
         const char* guarded;  // where the game's lock file is then
     };
     const Case cases[] = {
         // The game ran before: its lock file is there, the player's alone.
-        {"Dat as the game makes it", false, "110", "Data/Dat"},
+        {"Dat as the game makes it", 0, "110", "Data/Dat"},
         // The other user was first to make a lock file of its own there.
-        {"Dat open to all", true, "111", "Data"},
+        {"Dat open to all, a lock file all may read", 0644, "111", "Data"},
+        // One the guard would have made but for its owner: only the owner
+        // check stands in the way.
+        {"Dat open to all, a lock file as the guard makes it", 0600, "111", "Data"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -303,7 +466,7 @@ TEST_F(HeadlessFixture, NoOtherUserCanKeepTheGameFromStarting) {
         if (!reaches(nobody, temp.path)) GTEST_SKIP() << "nobody cannot reach " << temp.path;
         const std::filesystem::path data = temp.path / "Data";
         resetGuardedIn(temp.path.string());
-        if (c.datForAll) {
+        if (c.othersMode != 0) {
             std::filesystem::create_directories(data / "Dat");
             std::filesystem::permissions(data / "Dat", std::filesystem::perms::all);
         } else {
@@ -314,8 +477,17 @@ TEST_F(HeadlessFixture, NoOtherUserCanKeepTheGameFromStarting) {
             EXPECT_EQ(info.st_mode & 0777, 0600u);
         }
         AsUser other;
-        ASSERT_TRUE(other.start(nobody->pw_uid, nobody->pw_gid, [&] { return takeEveryLock(data, c.datForAll); }));
+        ASSERT_TRUE(other.start(nobody->pw_uid, nobody->pw_gid, [&] { return takeEveryLock(data, c.othersMode); }));
         EXPECT_EQ(other.said, c.held);
+        if (c.othersMode != 0) {
+            // The other user's file in every way but the one the row is for.
+            struct stat info {};
+            ASSERT_EQ(lstat((data / "Dat" / fixtures::GUARD_FILE_NAME).c_str(), &info), 0);
+            EXPECT_TRUE(S_ISREG(info.st_mode));
+            EXPECT_EQ(info.st_uid, nobody->pw_uid);
+            EXPECT_EQ(info.st_mode & 07777, c.othersMode);
+            EXPECT_EQ(info.st_nlink, 1u);
+        }
 
         resetGuardedIn(temp.path.string());
         ASSERT_EQ(InitializeKit(), 0) << KitStartupError();
@@ -354,6 +526,11 @@ TEST_F(HeadlessFixture, RootAndThePlayerLockTheSameFileInThePlayersFolder) {
         } else {
             ASSERT_EQ(InitializeKit(), 0);
             EXPECT_EQ(HoldsSingleCopyGuard(), 1);
+            // Already the player's when its name appeared.
+            const std::vector<HeadlessNamedFile> named = HeadlessNamedFiles();
+            ASSERT_EQ(named.size(), 1u);
+            EXPECT_EQ(named[0].owner, nobody->pw_uid);
+            EXPECT_EQ(named[0].mode, 0600u);
             ASSERT_TRUE(player.start(nobody->pw_uid, nobody->pw_gid, [&] { return startCopy(base); }));
             EXPECT_EQ(player.said, "refused");
         }
