@@ -1,11 +1,16 @@
 // Sounds: decoding, the three voices of each sound, the mixer.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include <vector>
 
@@ -611,6 +616,127 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "its set-up header cannot be read to its end"}),
     [](const ::testing::TestParamInfo<BookCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SoundFixture, SoundsThatFillTheBudgetExactlyAllLoad) {
+    // Eight waves of 119 s and one of 8 s: sixteen minutes to the sample.
+    const std::string wave = temp.file("two-minutes.wav");
+    ASSERT_TRUE(writeWavWithRate(wave, 1000, 119000));
+    for (int i = 0; i < 8; ++i) ASSERT_GE(LoadSoundFile(wave.c_str(), 3, -1), 0) << i;
+    const std::string rest = temp.file("eight-seconds.wav");
+    ASSERT_TRUE(writeWavWithRate(rest, 1000, 8000));
+    EXPECT_GE(LoadSoundFile(rest.c_str(), 3, -1), 0);
+    EXPECT_EQ(coreSoundSamplesHeld(), CORE_SOUND_SAMPLE_BUDGET);
+    // Not a sample more.
+    const std::string more = temp.file("one-sample.wav");
+    ASSERT_TRUE(writeWavWithRate(more, 1000, 1));
+    EXPECT_EQ(LoadSoundFile(more.c_str(), 3, -1), -1);
+    EXPECT_EQ(HeadlessReports(), std::vector<std::string>{"cannot load " + more + ": no room left for more sounds"});
+}
+
+// Fourteen tracks of three seconds, more than there are decoder threads,
+// loaded while the decoders are held after the first piece of a track.
+// Waits, with a deadline, until the eight decoders are there.
+struct HeldDecoders : SoundFixture {
+    static constexpr int TRACKS = 14;
+    static constexpr int DECODERS = 8;
+    int tracks[TRACKS];
+
+    void loadHeld() {
+        const std::string path = temp.file("three-seconds.ogg");
+        ASSERT_TRUE(fixtures::writeOgg(path, 44100, 2, 3 * 44100));
+        HeadlessHoldDecoders(true);
+        for (int& track : tracks) {
+            track = LoadSoundFile(path.c_str(), 3, -1);
+            ASSERT_GE(track, 0);
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (HeadlessDecodersHeld() < DECODERS && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(HeadlessDecodersHeld(), DECODERS);
+        // Never more decoders than their bound, however many tracks wait.
+        EXPECT_EQ(HeadlessDecoderThreadsStarted(), DECODERS);
+    }
+    int playing() {
+        int count = 0;
+        for (int track : tracks) {
+            StartSound(track, SOUND_PLAY_BACKGROUND, 1);
+            count += IsSoundPlaying(track);
+        }
+        return count;
+    }
+};
+
+TEST_F(HeldDecoders, AStopEndsTracksPartWayAndDropsTheRestUnsaid) {
+    loadHeld();
+    // The game ends while eight tracks are part way and six wait.
+    coreStopLoading();
+    EXPECT_EQ(playing(), 0);
+    EXPECT_EQ(HeadlessSoundCount(), TRACKS);
+    EXPECT_EQ(coreSoundSamplesHeld(), 0);
+    EXPECT_EQ(HeadlessReports(), std::vector<std::string>{});
+    // Decoding goes on for what is loaded after.
+    HeadlessHoldDecoders(false);
+    const std::string path = temp.file("three-seconds.ogg");
+    const int later = LoadSoundFile(path.c_str(), 3, -1);
+    StartSound(later, SOUND_PLAY_BACKGROUND, 1);
+    EXPECT_EQ(IsSoundPlaying(later), 1);
+}
+
+TEST_F(HeldDecoders, TakeEveryWaitingTrackSoThatTheGameThreadOnlyWaits) {
+    loadHeld();
+    HeadlessHoldDecoders(false);
+    // As the SDL platform waits while answering its window: the game thread
+    // decodes only what no decoder thread is left to take.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (!coreWaitForLoading(20) && std::chrono::steady_clock::now() < deadline) {
+    }
+    EXPECT_EQ(HeadlessTracksDecodedByGameThread(), 0);
+    EXPECT_EQ(playing(), TRACKS);
+    EXPECT_EQ(coreSoundSamplesHeld(), TRACKS * 3LL * 44100 * 2);
+}
+
+TEST_F(HeldDecoders, LeaveTheGameThreadTheTracksItWaitsForFirst) {
+    loadHeld();
+    // The game thread waits for every track at once: it decodes the six
+    // no decoder has taken, never held, and then waits for the decoders,
+    // which are let go once it has.
+    std::thread release([] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (HeadlessTracksDecodedByGameThread() < TRACKS - DECODERS && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        HeadlessHoldDecoders(false);
+    });
+    coreFinishLoading();
+    release.join();
+    EXPECT_EQ(HeadlessTracksDecodedByGameThread(), TRACKS - DECODERS);
+    EXPECT_EQ(playing(), TRACKS);
+}
+
+// Arenas of the C library's allocator in use, from its own report.
+int allocatorArenas() {
+    char* text = nullptr;
+    size_t size = 0;
+    std::FILE* report = open_memstream(&text, &size);
+    if (report == nullptr) return -1;
+    malloc_info(0, report);
+    std::fclose(report);
+    int arenas = 0;
+    for (const char* at = text; (at = std::strstr(at, "<heap nr=")) != nullptr; ++at) ++arenas;
+    std::free(text);
+    return arenas;
+}
+
+TEST_F(HeldDecoders, ShareOneAllocatorArena) {
+    EXPECT_EQ(HeadlessAllocatorArenaLimit(), 1);
+    loadHeld();
+    HeadlessHoldDecoders(false);
+    EXPECT_EQ(playing(), TRACKS);
+#if !defined(__SANITIZE_ADDRESS__)
+    // Eight threads allocated at once; the sanitizer's allocator has arenas
+    // of its own.
+    EXPECT_EQ(allocatorArenas(), 1);
+#endif
+}
 
 TEST_F(SoundFixture, OnlyPlainFilesAreReadAndEveryFailureIsReported) {
     using namespace std::string_view_literals;
