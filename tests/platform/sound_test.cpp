@@ -588,6 +588,20 @@ INSTANTIATE_TEST_SUITE_P(
                      return fixtures::withExtraCodebooks(track, {1048575}, 1);
                  },
                  BOOKS_TOO_LARGE},
+        // 255 entries of 65,535 dimensions with a value lookup: a few bytes
+        // that the library would unpack into 16 million numbers.
+        BookCase{"ABookOfTooManyValues",
+                 [](const std::vector<uint8_t>& track, long long) {
+                     return fixtures::withExtraCodebooks(track, {255}, 1, 65535, true);
+                 },
+                 BOOKS_TOO_LARGE},
+        // The same book with 4,112 dimensions, 1,048,560 values, is within
+        // the bound and plays.
+        BookCase{"ABookOfValuesAtTheBound",
+                 [](const std::vector<uint8_t>& track, long long) {
+                     return fixtures::withExtraCodebooks(track, {255}, 1, 4112, true);
+                 },
+                 nullptr},
         // Each book within its bound, all of them one entry over.
         BookCase{"TheSumOverTheBound",
                  [](const std::vector<uint8_t>& track, long long own) {
