@@ -726,7 +726,9 @@ TEST_F(HeldDecoders, LeaveTheGameThreadTheTracksItWaitsForFirst) {
     EXPECT_EQ(playing(), TRACKS);
 }
 
-// Arenas of the C library's allocator in use, from its own report.
+#if !defined(__SANITIZE_ADDRESS__)
+// Arenas of the C library's allocator in use, from its own report. The
+// sanitizer's allocator replaces it and has arenas of its own.
 int allocatorArenas() {
     char* text = nullptr;
     size_t size = 0;
@@ -739,6 +741,7 @@ int allocatorArenas() {
     std::free(text);
     return arenas;
 }
+#endif
 
 TEST_F(HeldDecoders, ShareOneAllocatorArena) {
     EXPECT_EQ(HeadlessAllocatorArenaLimit(), 1);
@@ -746,8 +749,7 @@ TEST_F(HeldDecoders, ShareOneAllocatorArena) {
     HeadlessHoldDecoders(false);
     EXPECT_EQ(playing(), TRACKS);
 #if !defined(__SANITIZE_ADDRESS__)
-    // Eight threads allocated at once; the sanitizer's allocator has arenas
-    // of its own.
+    // Eight threads allocated at once.
     EXPECT_EQ(allocatorArenas(), 1);
 #endif
 }
