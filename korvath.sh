@@ -10,7 +10,7 @@ set -euo pipefail
 
 cd "$(dirname "$0")"
 
-PACKAGES=(cmake g++ make pkg-config libsdl2-dev libvorbis-dev libx11-dev
+PACKAGES=(cmake g++ make pkg-config libsdl2-dev libvorbis-dev libogg-dev libx11-dev
           libgtest-dev libbenchmark-dev xvfb xauth xdotool python3)
 JOBS=$(nproc 2>/dev/null || echo 2)
 

@@ -89,7 +89,8 @@ constexpr TileClass TILE_CLASSES[TILE_CLASS_COUNT] = {
     {.first = TILE_TURNED_PANEL, .last = TILE_TURNED_PANEL, .stride = 1, .run = 1, .target = 1, .hp = 10,
      .score = 0, .radius = 16, .offset = TILE_CELL_POINT, .gauge = 1, .gaugeInBurst = 0, .wreck = TILE_WRECK,
      .counts = 0},
-    // TILE_CLASS_PANEL
+    // TILE_CLASS_PANEL: its score and gauge are never read, as a panel's
+    // first hit turns it rather than destroying it.
     {.first = TILE_PANEL_FIRST, .last = 61, .stride = 1, .run = 1, .target = 1, .hp = 1, .score = 0,
      .radius = 16, .offset = TILE_CELL_POINT, .gauge = 0, .gaugeInBurst = 0, .wreck = TILE_TURNED_PANEL,
      .counts = 0},

@@ -131,5 +131,21 @@ std::vector<std::string> HeadlessReports();
 // Sounds: voices playing for a handle (0 to 3), and how many images and
 // sounds are loaded.
 int HeadlessVoicesPlaying(int handle);
+
+// Music decoding, watched without timing. Counted since the sounds were
+// last released (ShutdownKit, HeadlessReset): decoder threads started, and
+// tracks the game thread decoded itself because no decoder thread took
+// them. Held: decoder threads now waiting at HeadlessHoldDecoders.
+int HeadlessDecoderThreadsStarted();
+int HeadlessTracksDecodedByGameThread();
+int HeadlessDecodersHeld();
+// While `hold` is set, each decoder thread waits after the first piece of
+// every track it decodes until it is released, the decoding is stopped, or a
+// minute has passed; the game thread never waits there. Off after
+// HeadlessReset.
+void HeadlessHoldDecoders(bool hold);
+// The arena limit the kit set for the C library's allocator when it started
+// (0: none yet); kept by HeadlessReset, as it holds for the whole process.
+int HeadlessAllocatorArenaLimit();
 int HeadlessImageCount();
 int HeadlessSoundCount();

@@ -49,6 +49,19 @@ bool coreWaitForLoading(int milliseconds);
 // yet decoded stay silent, and nothing is said of them.
 void coreStopLoading();
 void coreReleaseAllSounds();
+// Has every thread allocate from one arena of the C library's allocator;
+// the platforms call it when the kit starts, before any thread does.
+void coreShareAllocatorArena();
+// The arena limit that call set (0: not yet).
+int coreAllocatorArenaLimit();
+// The decoders as the tests watch them; see platform/headless.h.
+struct CoreDecoderCounts {
+    int threadsStarted = 0;
+    int tracksOnGameThread = 0;
+    int held = 0;
+};
+CoreDecoderCounts coreDecoderCounts();
+void coreHoldDecoders(bool hold);
 
 int coreImageCount();
 

@@ -1,6 +1,7 @@
 // Sounds decoded wholly at load time, their voices and the mixer.
 #include <SDL.h>
 #include <malloc.h>
+#include <ogg/ogg.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -39,15 +40,194 @@ constexpr int MAX_FILE_CHANNELS = 8;
 // before any conversion: a few kilobytes at a low rate make hours.
 constexpr long long MAX_SOUND_FRAMES = 120LL * MIX_RATE;
 // The most a sound may cost to decode and convert, in the file's own samples
-// (its frames times its channels): as many as the longest sound holds in the
-// mixer. At a high rate with many channels a sound of a permitted length
-// would otherwise cost the game seventy times the work of a stereo track.
-constexpr long long MAX_SOURCE_SAMPLES = MAX_SOUND_FRAMES * MIX_CHANNELS;
+// (its frames times its channels): as many as the longest sound holds in
+// stereo at 48 kHz, so that any stereo track at 48 kHz or below loads for as
+// long as the game holds it. At a high rate with many channels a sound of a
+// permitted length would otherwise cost the game sixty-four times the work
+// of a stereo track.
+constexpr long long MAX_SOURCE_SAMPLES = 120LL * 48000 * MIX_CHANNELS;
 
 constexpr const char* UNPLAYABLE = "not a sound format the game can play";
 constexpr const char* TOO_LONG = "longer than the game can hold";
 constexpr const char* TOO_COSTLY = "too long for its rate and channels";
 constexpr const char* NO_ROOM = "no room left for more sounds";
+constexpr const char* SETUP_UNREADABLE = "its set-up header cannot be read to its end";
+constexpr const char* BOOKS_TOO_LARGE = "its codebooks are too large to decode";
+
+// The decoding library builds tables for every codebook of a track's set-up
+// header when decoding starts, used or not, partly on the decoding thread's
+// stack and beyond the sound budget; one forged book of a million entries
+// overflows the stack. Encoders stay under a few thousand entries a book
+// (the game's own tracks: 38 books of at most 6,561, 11,241 in all), so
+// these bounds refuse only forgeries. Values are a book's entries times its
+// dimensions, held as numbers when the book has a value lookup.
+constexpr long long MAX_BOOK_ENTRIES = 65536;
+constexpr long long MAX_TRACK_ENTRIES = 1LL << 20;
+constexpr long long MAX_BOOK_VALUES = 1LL << 20;
+constexpr long long MAX_TRACK_VALUES = 1LL << 22;
+
+// Bits of a Vorbis header packet, read least significant first.
+struct PacketBits {
+    const unsigned char* data;
+    long long size;     // in bits
+    long long at = 0;   // bits read so far
+
+    // False, with nothing read, when fewer than `count` bits are left.
+    bool take(int count, uint32_t* value) {
+        if (count > size - at) return false;
+        uint32_t got = 0;
+        for (int i = 0; i < count; ++i, ++at) got |= static_cast<uint32_t>((data[at >> 3] >> (at & 7)) & 1) << i;
+        *value = got;
+        return true;
+    }
+    bool skip(long long count) {
+        if (count > size - at) return false;
+        at += count;
+        return true;
+    }
+};
+
+// The bits needed to write `value`.
+int bitsOf(uint32_t value) {
+    int bits = 0;
+    for (; value != 0; value >>= 1) ++bits;
+    return bits;
+}
+
+// The number of values of a lookup-1 book: the largest whose `dimensions`th
+// power is at most `entries`.
+long long lookup1Values(long long entries, long long dimensions) {
+    if (dimensions == 0) return 0;
+    long long values = 1;
+    for (;;) {
+        long long power = 1;
+        for (long long d = 0; d < dimensions && power <= entries; ++d) power *= values + 1;
+        if (power > entries) return values;
+        ++values;
+    }
+}
+
+// Reads the codebooks of a Vorbis set-up header and the time-domain
+// placeholders after them; nullptr when the decoding library may build
+// them, else why not. Books are counted before their lengths are read, so
+// the check costs little whatever a book claims.
+const char* codebookRefusal(const unsigned char* packet, long bytes) {
+    static const unsigned char setupMark[] = {5, 'v', 'o', 'r', 'b', 'i', 's'};
+    if (bytes < 7 || std::memcmp(packet, setupMark, sizeof setupMark) != 0) return SETUP_UNREADABLE;
+    PacketBits bits{packet, static_cast<long long>(bytes) * 8, 56};
+    uint32_t count = 0;
+    if (!bits.take(8, &count)) return SETUP_UNREADABLE;
+    long long entriesInAll = 0;
+    long long valuesInAll = 0;
+    for (uint32_t book = 0; book <= count; ++book) {
+        uint32_t sync = 0, dimensions = 0, entries = 0, ordered = 0;
+        if (!bits.take(24, &sync) || sync != 0x564342 || !bits.take(16, &dimensions) || !bits.take(24, &entries) ||
+            !bits.take(1, &ordered))
+            return SETUP_UNREADABLE;
+        entriesInAll += entries;
+        if (entries > MAX_BOOK_ENTRIES || entriesInAll > MAX_TRACK_ENTRIES) return BOOKS_TOO_LARGE;
+        if (ordered == 0) {
+            uint32_t sparse = 0;
+            if (!bits.take(1, &sparse)) return SETUP_UNREADABLE;
+            for (uint32_t e = 0; e < entries; ++e) {
+                uint32_t used = 1;
+                if (sparse != 0 && !bits.take(1, &used)) return SETUP_UNREADABLE;
+                if (used != 0 && !bits.skip(5)) return SETUP_UNREADABLE;
+            }
+        } else {
+            // Runs of entries, each one bit longer than the last.
+            uint32_t length = 0;
+            if (!bits.take(5, &length)) return SETUP_UNREADABLE;
+            for (uint32_t entry = 0; entry < entries; ++length) {
+                uint32_t run = 0;
+                if (!bits.take(bitsOf(entries - entry), &run) || run > entries - entry || length >= 32)
+                    return SETUP_UNREADABLE;
+                entry += run;
+            }
+        }
+        uint32_t lookup = 0;
+        if (!bits.take(4, &lookup) || lookup > 2) return SETUP_UNREADABLE;
+        if (lookup == 0) continue;
+        const long long values = static_cast<long long>(entries) * dimensions;
+        valuesInAll += values;
+        if (values > MAX_BOOK_VALUES || valuesInAll > MAX_TRACK_VALUES) return BOOKS_TOO_LARGE;
+        uint32_t valueBits = 0;
+        if (!bits.skip(64) || !bits.take(4, &valueBits) || !bits.skip(1)) return SETUP_UNREADABLE;
+        const long long stored = lookup == 1 ? lookup1Values(entries, dimensions) : values;
+        if (!bits.skip(stored * (valueBits + 1))) return SETUP_UNREADABLE;
+    }
+    uint32_t timeCount = 0;
+    if (!bits.take(6, &timeCount)) return SETUP_UNREADABLE;
+    for (uint32_t i = 0; i <= timeCount; ++i) {
+        uint32_t placeholder = 0;
+        if (!bits.take(16, &placeholder) || placeholder != 0) return SETUP_UNREADABLE;
+    }
+    return nullptr;
+}
+
+// Reads every set-up header of an Ogg file, one for each Vorbis stream it
+// chains or carries, and checks its codebooks; nullptr when the decoding
+// library may open it, else why not. A file with no Vorbis stream in it is
+// left to the library to refuse. The file is read from where it stands.
+const char* oggSetupRefusal(std::FILE* file) {
+    struct Stream {
+        ogg_stream_state state;
+        int packets = 0;  // of its headers taken so far
+    };
+    std::vector<Stream> reading;  // Vorbis streams whose set-up is still to come
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    const char* refused = nullptr;
+    bool ended = false;
+    while (refused == nullptr && !ended) {
+        char* buffer = ogg_sync_buffer(&sync, 65536);
+        const size_t got = buffer == nullptr ? 0 : std::fread(buffer, 1, 65536, file);
+        ended = got == 0;
+        ogg_sync_wrote(&sync, static_cast<long>(got));
+        ogg_page page;
+        int paged = 0;
+        while (refused == nullptr && (paged = ogg_sync_pageout(&sync, &page)) != 0) {
+            if (paged < 0) continue;  // bytes skipped to the next page
+            if (ogg_page_bos(&page) != 0) {
+                reading.emplace_back();
+                ogg_stream_init(&reading.back().state, ogg_page_serialno(&page));
+            }
+            for (size_t i = 0; i < reading.size() && refused == nullptr; ++i) {
+                Stream& stream = reading[i];
+                if (ogg_stream_pagein(&stream.state, &page) != 0) continue;  // another stream's page
+                bool done = false;
+                ogg_packet packet;
+                int out = 0;
+                while (!done && (out = ogg_stream_packetout(&stream.state, &packet)) != 0) {
+                    if (out < 0) {
+                        refused = SETUP_UNREADABLE;  // a header lost
+                        break;
+                    }
+                    if (stream.packets == 0) {
+                        static const unsigned char idMark[] = {1, 'v', 'o', 'r', 'b', 'i', 's'};
+                        done = packet.bytes < 7 || std::memcmp(packet.packet, idMark, sizeof idMark) != 0;
+                    } else if (stream.packets == 2) {
+                        refused = codebookRefusal(packet.packet, packet.bytes);
+                        done = true;
+                    }
+                    ++stream.packets;
+                }
+                if (done) {
+                    ogg_stream_clear(&stream.state);
+                    reading.erase(reading.begin() + static_cast<long>(i));
+                    --i;
+                }
+            }
+        }
+    }
+    // A stream that ends before its set-up header is whole.
+    for (Stream& stream : reading) {
+        if (refused == nullptr && stream.packets > 0) refused = SETUP_UNREADABLE;
+        ogg_stream_clear(&stream.state);
+    }
+    ogg_sync_clear(&sync);
+    return refused;
+}
 
 // How many mixer frames `frames` frames of a source at `rate` make. A
 // forged length beyond any sound's is counted as the largest number, never
@@ -165,6 +345,8 @@ bool openConverter(MixConverter& converter, SDL_AudioFormat format, int channels
     return true;
 }
 
+// Adds converted samples to the output. Once the length is known, what
+// comes beyond it is the padding's and is dropped as it comes, never held.
 void keep(MixConverter& converter, const int16_t* samples, size_t count) {
     if (converter.lengthKnown) {
         const size_t kept = converter.keptFrames * MIX_CHANNELS;
@@ -234,6 +416,9 @@ bool finishConversion(MixConverter& converter) {
         if (SDL_AudioStreamPut(converter.toMixRate, silence.data(), static_cast<int>(silence.size())) != 0 ||
             SDL_AudioStreamFlush(converter.toMixRate) != 0 || !collectMixRate(converter))
             return false;
+        // keep() has already dropped what the padding gave beyond the
+        // length, as it came, which bounds the memory: this only fills a
+        // resampler that gave back less than the length.
         out.resize(wanted * MIX_CHANNELS, 0);
     }
     out.resize(out.size() - out.size() % MIX_CHANNELS);
@@ -333,14 +518,37 @@ struct DecodeJob {
     }
 };
 
+// Set on each decoder thread; the game thread decodes with it clear.
+thread_local bool onDecoderThread = false;
+
+// The tests can hold every decoder thread after the first piece of its
+// track, until they release it or the decoding is stopped (a minute at
+// most), to see what a stop does to tracks part way through.
+struct DecoderHold {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false;  // under mutex
+    int waiting = 0;    // decoders held now; under mutex
+};
+DecoderHold decoderHold;
+
+void waitWhileHeld() {
+    std::unique_lock<std::mutex> lock(decoderHold.mutex);
+    if (!decoderHold.held) return;
+    ++decoderHold.waiting;
+    decoderHold.changed.wait_for(lock, std::chrono::minutes(1), [] { return !decoderHold.held || stopDecoding; });
+    --decoderHold.waiting;
+}
+
 // Decodes a track whole into the mixer's format, piece by piece. Before each
 // piece is converted the length so far is checked and set aside from the
 // budget: what the stream claimed was set aside when it was opened, and one
 // that runs on beyond its claim needs more. A stream that breaks off keeps
 // what was decoded before the break; one that runs on beyond the bounds is
 // refused whole. Any failure, running out of memory included, leaves the
-// sound silent and tells the player; nothing escapes to the decoder thread.
-std::vector<int16_t> decodeOggBody(DecodeJob& job) {
+// sound silent and tells the player. `stopped` is set when the game ended
+// the decoding part way.
+std::vector<int16_t> decodeOggBody(DecodeJob& job, bool* stopped) {
     OggVorbis_File* file = job.file;
     const int channels = ov_info(file, -1)->channels;
     const int rate = static_cast<int>(ov_info(file, -1)->rate);
@@ -349,7 +557,6 @@ std::vector<int16_t> decodeOggBody(DecodeJob& job) {
     std::vector<int16_t> out;
     const char* why = nullptr;
     bool damaged = false;  // decoding failed before the stream's end
-    bool stopped = false;
     try {
         out.reserve(static_cast<size_t>(job.reservation.samples));
         MixConverter converter;
@@ -359,7 +566,7 @@ std::vector<int16_t> decodeOggBody(DecodeJob& job) {
         int section = 0;
         while (why == nullptr) {
             if (stopDecoding.load(std::memory_order_relaxed)) {
-                stopped = true;
+                *stopped = true;
                 break;
             }
             const long got = ov_read(file, reinterpret_cast<char*>(buffer), sizeof buffer,
@@ -371,6 +578,7 @@ std::vector<int16_t> decodeOggBody(DecodeJob& job) {
             vorbis_info* now = ov_info(file, section);
             if (now == nullptr || now->channels != channels || now->rate != rate) break;
             const size_t samples = static_cast<size_t>(got) / sizeof(int16_t);
+            if (frames == 0 && onDecoderThread) waitWhileHeld();
             frames += static_cast<long long>(samples) / channels;
             why = refusalOf(channels, rate, frames);
             if (why == nullptr && !job.reservation.growTo(mixFramesOf(frames, rate) * MIX_CHANNELS)) why = NO_ROOM;
@@ -381,13 +589,13 @@ std::vector<int16_t> decodeOggBody(DecodeJob& job) {
                 why = "cannot be converted";
             }
         }
-        if (why == nullptr && !stopped && !direct && !finishConversion(converter)) why = "cannot be converted";
+        if (why == nullptr && !*stopped && !direct && !finishConversion(converter)) why = "cannot be converted";
     } catch (const std::exception&) {
         why = "out of memory";
     }
-    if (why != nullptr || stopped) out = std::vector<int16_t>();
+    if (why != nullptr || *stopped) out = std::vector<int16_t>();
     // The game is ending: nothing is said of a track it will never play.
-    if (stopped) return out;
+    if (*stopped) return out;
     // A track that yields nothing is a failed load like any other, and one
     // that breaks off in damage plays only what came before: both are said.
     if (why == nullptr && out.empty()) why = damaged ? "damaged: nothing in it can be decoded" : "holds no sound";
@@ -397,36 +605,52 @@ std::vector<int16_t> decodeOggBody(DecodeJob& job) {
 }
 
 // Decodes the job's track and puts it in its sound's place; the budget it
-// does not keep goes back with the job.
-void decodeTrack(DecodeJob& job) {
-    if (stopDecoding.load(std::memory_order_relaxed)) return;
-    std::vector<int16_t> pcm = decodeOggBody(job);
-    if (pcm.empty()) return;  // the sound keeps its empty samples: silent
-    const long long samples = static_cast<long long>(pcm.size());
+// does not keep goes back with the job. False when the game had ended the
+// decoding before the track was done. Nothing escapes: a failure to say why
+// a track failed (out of memory) leaves it silent and unsaid.
+bool decodeTrack(DecodeJob& job) noexcept {
+    if (stopDecoding.load(std::memory_order_relaxed)) return false;
     try {
-        auto shared = std::make_shared<const std::vector<int16_t>>(std::move(pcm));
-        std::lock_guard<std::mutex> lock(soundMutex);
-        sounds[job.handle].pcm = std::move(shared);
-        job.reservation.keep(samples);
-    } catch (const std::bad_alloc&) {
-        coreReportLoadFailure(job.path, "out of memory");
+        bool stopped = false;
+        std::vector<int16_t> pcm = decodeOggBody(job, &stopped);
+        if (stopped) return false;
+        if (pcm.empty()) return true;  // the sound keeps its empty samples: silent
+        const long long samples = static_cast<long long>(pcm.size());
+        try {
+            auto shared = std::make_shared<const std::vector<int16_t>>(std::move(pcm));
+            std::lock_guard<std::mutex> lock(soundMutex);
+            sounds[job.handle].pcm = std::move(shared);
+            job.reservation.keep(samples);
+        } catch (const std::bad_alloc&) {
+            coreReportLoadFailure(job.path, "out of memory");
+        }
+    } catch (...) {
     }
+    return true;
 }
 
 // Music tracks are decoded while loading goes on, by at most DECODER_THREADS
 // threads taking them in turn, and by the game thread itself once it waits
-// for them. A decoder ends when no track is waiting; the game thread starts
-// one when it queues a track and fewer are running. Everything is in place
+// for them. A decoder ends when no track is waiting, and is joined when the
+// next one is started or the game thread waits; the game thread starts one
+// when it queues a track and fewer are running. Everything is in place
 // before the first frame is shown or any sound is used. A program that ends
 // while tracks are still being decoded stops them.
 constexpr int DECODER_THREADS = 8;
 
+// Lock order: decoders.mutex is never held while a job is decoded or ended,
+// so it is never held together with soundMutex (which a job's budget takes)
+// or decoderHold.mutex.
 struct Decoders {
     std::mutex mutex;
     std::condition_variable allDone;  // no decoder running
     std::deque<DecodeJob> waiting;    // under mutex
     int running = 0;                  // under mutex
-    std::vector<std::thread> threads;  // the game thread's alone
+    std::vector<std::thread::id> ended;  // decoders done but not joined; under mutex
+    std::vector<std::thread> threads;    // the game thread's alone
+    // Watched by the tests, since the sounds were last released; under mutex.
+    int threadsStarted = 0;
+    int tracksOnGameThread = 0;  // decoded there as no decoder took them
 
     ~Decoders() {
         stopDecoding = true;
@@ -438,49 +662,69 @@ Decoders decoders;
 
 // Decodes the first waiting track, if any, on the calling thread: false
 // when none was waiting. `lock` holds decoders.mutex, and holds it again
-// on return.
+// on return; the job is over before it is taken again.
 bool decodeOneWaiting(std::unique_lock<std::mutex>& lock) {
     if (decoders.waiting.empty()) return false;
-    DecodeJob job = std::move(decoders.waiting.front());
-    decoders.waiting.pop_front();
-    lock.unlock();
-    decodeTrack(job);
+    bool decoded = false;
+    {
+        DecodeJob job = std::move(decoders.waiting.front());
+        decoders.waiting.pop_front();
+        lock.unlock();
+        decoded = decodeTrack(job);
+    }
     lock.lock();
+    if (decoded && !onDecoderThread) ++decoders.tracksOnGameThread;
     return true;
 }
 
 // A decoder thread: takes tracks until none is waiting.
 void decodeWaitingTracks() {
+    onDecoderThread = true;
     std::unique_lock<std::mutex> lock(decoders.mutex);
     while (decodeOneWaiting(lock)) {
     }
+    decoders.ended.push_back(std::this_thread::get_id());
     if (--decoders.running == 0) decoders.allDone.notify_all();
+}
+
+// Joins the decoders that have ended, so that their stacks are given back
+// while loading goes on. Only the game thread calls it.
+void joinEndedDecoders() {
+    std::vector<std::thread::id> ended;
+    {
+        std::lock_guard<std::mutex> lock(decoders.mutex);
+        ended.swap(decoders.ended);
+    }
+    for (const std::thread::id& id : ended) {
+        auto decoder = std::find_if(decoders.threads.begin(), decoders.threads.end(),
+                                    [&](const std::thread& t) { return t.get_id() == id; });
+        if (decoder == decoders.threads.end()) continue;
+        decoder->join();
+        decoders.threads.erase(decoder);
+    }
 }
 
 // Hands a track to the decoders. Should no thread be had, it waits for
 // finishDecoding, which decodes it on the game thread.
 void queueTrack(DecodeJob&& job) {
+    joinEndedDecoders();
     bool startOne = false;
     {
         std::lock_guard<std::mutex> lock(decoders.mutex);
         decoders.waiting.push_back(std::move(job));
         if (decoders.running < DECODER_THREADS) {
             ++decoders.running;
+            ++decoders.threadsStarted;
             startOne = true;
         }
     }
     if (!startOne) return;
-    // The C library would give each decoder allocating at the same time as
-    // others an arena of its own, 64 MB of address space each: the
-    // decoders share the game's instead, so that the game still starts
-    // under a limit on its address space. Its allocations are few.
-    static const bool sharedArena = mallopt(M_ARENA_MAX, 1) == 1;
-    (void)sharedArena;
     try {
         decoders.threads.emplace_back(decodeWaitingTracks);
     } catch (const std::exception&) {
         std::lock_guard<std::mutex> lock(decoders.mutex);
         --decoders.running;
+        --decoders.threadsStarted;
     }
 }
 
@@ -493,10 +737,15 @@ void finishDecoding() {
         while (decodeOneWaiting(lock)) {
         }
         decoders.allDone.wait(lock, [] { return decoders.running == 0; });
+        decoders.ended.clear();
     }
     for (std::thread& decoder : decoders.threads) decoder.join();
     decoders.threads.clear();
 }
+
+// What a process-wide setting of the C library's allocator asked for; see
+// coreShareAllocatorArena.
+int allocatorArenaLimit = 0;
 
 bool validSound(int handle) { return handle >= 0 && handle < static_cast<int>(sounds.size()); }
 
@@ -517,7 +766,11 @@ int LoadSoundFile(const char* path, int buffers, int reserved) {
             std::rewind(file);
             if (headRead && std::memcmp(head, "OggS", 4) == 0) {
                 long long claimed = 0;
-                track.file = openOgg(file, &why, &claimed);
+                // Its set-up headers are checked before the library reads them.
+                why = oggSetupRefusal(file);
+                std::rewind(file);
+                if (why != nullptr) std::fclose(file);
+                else track.file = openOgg(file, &why, &claimed);
                 if (track.file != nullptr && !track.reservation.growTo(claimed)) why = NO_ROOM;
                 else ok = track.file != nullptr;
             } else if (headRead && std::memcmp(head, "RIFF", 4) == 0) {
@@ -549,7 +802,10 @@ int LoadSoundFile(const char* path, int buffers, int reserved) {
                 queueTrack(std::move(track));
             } catch (const std::exception&) {
                 // No room to queue it: decoded here.
-                decodeTrack(track);
+                if (decodeTrack(track)) {
+                    std::lock_guard<std::mutex> lock(decoders.mutex);
+                    ++decoders.tracksOnGameThread;
+                }
             }
         }
         if (!ok) coreReportLoadFailure(resolved, why);
@@ -573,8 +829,38 @@ bool coreWaitForLoading(int milliseconds) {
 
 void coreStopLoading() {
     stopDecoding = true;
+    {
+        std::lock_guard<std::mutex> lock(decoderHold.mutex);
+        decoderHold.changed.notify_all();
+    }
     finishDecoding();
     stopDecoding = false;
+}
+
+void coreShareAllocatorArena() {
+    if (allocatorArenaLimit != 0) return;
+    allocatorArenaLimit = 1;
+    mallopt(M_ARENA_MAX, allocatorArenaLimit);
+}
+
+int coreAllocatorArenaLimit() { return allocatorArenaLimit; }
+
+CoreDecoderCounts coreDecoderCounts() {
+    CoreDecoderCounts counts;
+    {
+        std::lock_guard<std::mutex> lock(decoders.mutex);
+        counts.threadsStarted = decoders.threadsStarted;
+        counts.tracksOnGameThread = decoders.tracksOnGameThread;
+    }
+    std::lock_guard<std::mutex> lock(decoderHold.mutex);
+    counts.held = decoderHold.waiting;
+    return counts;
+}
+
+void coreHoldDecoders(bool hold) {
+    std::lock_guard<std::mutex> lock(decoderHold.mutex);
+    decoderHold.held = hold;
+    decoderHold.changed.notify_all();
 }
 
 int StartSound(int handle, int playType, int fromStart) {
@@ -680,6 +966,11 @@ int coreSoundCount() {
 
 void coreReleaseAllSounds() {
     coreStopLoading();
+    {
+        std::lock_guard<std::mutex> lock(decoders.mutex);
+        decoders.threadsStarted = 0;
+        decoders.tracksOnGameThread = 0;
+    }
     std::lock_guard<std::mutex> lock(soundMutex);
     sounds.clear();
     sounds.shrink_to_fit();

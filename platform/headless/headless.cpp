@@ -128,6 +128,8 @@ int ChangeWindowMode(int windowed) {
 }
 
 int InitializeKit() {
+    // As the SDL platform does; see there.
+    coreShareAllocatorArena();
     int result = 0;
     if (window.failInitialize) {
         window.startupError = "the window could not be opened";
@@ -217,6 +219,7 @@ int ReadJoypadState(int pad) {
 // Test control.
 
 void HeadlessReset() {
+    coreHoldDecoders(false);
     coreReset();
     coreReleaseLockFileGuard();
     window = HeadlessWindow{};
@@ -265,3 +268,8 @@ std::vector<std::string> HeadlessReports() {
 }
 int HeadlessImageCount() { return coreImageCount(); }
 int HeadlessSoundCount() { return coreSoundCount(); }
+int HeadlessDecoderThreadsStarted() { return coreDecoderCounts().threadsStarted; }
+int HeadlessTracksDecodedByGameThread() { return coreDecoderCounts().tracksOnGameThread; }
+int HeadlessDecodersHeld() { return coreDecoderCounts().held; }
+void HeadlessHoldDecoders(bool hold) { coreHoldDecoders(hold); }
+int HeadlessAllocatorArenaLimit() { return coreAllocatorArenaLimit(); }

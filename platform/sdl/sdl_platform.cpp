@@ -389,6 +389,12 @@ int ChangeWindowMode(int windowed) {
 
 int InitializeKit() {
     if (kit.initialised) return 0;
+    // Before SDL or the music decoders start threads: left to itself, the C
+    // library gives each thread that allocates while others do an arena of
+    // its own, 64 MB of address space each, and eight decoders would keep
+    // the game from starting under a limit on its address space. Their
+    // allocations are few; one arena serves them all.
+    coreShareAllocatorArena();
     kit.startupError.clear();
     if (!takeSingleCopyLock()) return failStartup("another copy of " + kit.title + " is already running");
     // Two copies that share a Data folder would overwrite each other's files,

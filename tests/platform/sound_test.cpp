@@ -1,11 +1,16 @@
 // Sounds: decoding, the three voices of each sound, the mixer.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include <vector>
 
@@ -430,8 +435,8 @@ struct ACostlyTrack : SoundFixture, ::testing::WithParamInterface<CostCase> {};
 TEST_P(ACostlyTrack, IsBoundedByItsOwnSamplesWhateverItsLength) {
     // Eight channels with the rate field set to 768 kHz: the same stream
     // counts as sixteen times shorter than at 48 kHz, and costs as much to
-    // decode. The most a track may decode is two minutes of the mixer's
-    // stereo, 10,584,000 samples: 1,323,000 frames of eight channels.
+    // decode. The most a track may decode is two minutes of stereo at
+    // 48 kHz, 11,520,000 samples: 1,440,000 frames of eight channels.
     const CostCase c = GetParam();
     const std::string source = temp.file("source.ogg");
     ASSERT_TRUE(fixtures::writeOgg(source, 48000, 8, c.frames));
@@ -463,10 +468,291 @@ INSTANTIATE_TEST_SUITE_P(
         // The same claiming 119 s at 768 kHz, within the longest sound, but
         // 731 million samples to decode: refused from its header.
         CostCase{"AClaimOfTooManySamples", 48000, 119LL * 768000, false, "too long for its rate and channels", 0},
-        // 1,330,000 frames claiming a second: the claim lies, and decoding
+        // 1,450,000 frames claiming a second: the claim lies, and decoding
         // stops at the bound. Silent, and said once.
-        CostCase{"ALieFoundWhileDecoding", 1330000, 768000, true, "too long for its rate and channels", 0}),
+        CostCase{"ALieFoundWhileDecoding", 1450000, 768000, true, "too long for its rate and channels", 0}),
     [](const ::testing::TestParamInfo<CostCase>& info) { return std::string(info.param.name); });
+
+struct LengthCase {
+    const char* name;
+    int rate;
+    long long granule;  // the length the last page claims, at `rate`
+    const char* why;    // nullptr: it loads
+};
+
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
+
+struct AStereoClaim : SoundFixture, ::testing::WithParamInterface<LengthCase> {};
+
+TEST_P(AStereoClaim, LoadsForAsLongAsTheGameHoldsUpTo48kHz) {
+    // Three seconds of stereo whose last page claims another length: the
+    // claim is what the header check sees.
+    const LengthCase c = GetParam();
+    std::vector<uint8_t> bytes = oggBytes(temp, 3 * c.rate, c.rate);
+    const std::vector<size_t> pages = fixtures::oggPageStarts(bytes);
+    ASSERT_GE(pages.size(), 4u);
+    fixtures::setOggGranule(bytes, pages.back(), c.granule);
+    const std::string path = temp.file("claim.ogg");
+    ASSERT_TRUE(fixtures::writeBytes(path, bytes));
+    const int track = LoadSoundFile(path.c_str(), 3, -1);
+    if (c.why != nullptr) {
+        EXPECT_EQ(track, -1);
+        EXPECT_EQ(coreSoundSamplesHeld(), 0);
+        EXPECT_EQ(HeadlessReports(), std::vector<std::string>{"cannot load " + path + ": " + c.why});
+        return;
+    }
+    ASSERT_GE(track, 0);
+    StartSound(track, SOUND_PLAY_BACKGROUND, 1);
+    EXPECT_EQ(IsSoundPlaying(track), 1);
+    // What it decodes to is held, not its claim: three seconds and the
+    // last block, which a claim beyond the stream's end leaves whole.
+    EXPECT_GE(coreSoundSamplesHeld(), 3LL * 44100 * 2);
+    EXPECT_LT(coreSoundSamplesHeld(), 3LL * 44100 * 2 + 4096);
+    EXPECT_EQ(HeadlessReports(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, AStereoClaim,
+    ::testing::Values(LengthCase{"TwoMinutesAt48kHz", 48000, 120LL * 48000, nullptr},
+                      LengthCase{"TwoMinutesAt44kHz", 44100, 120LL * 44100, nullptr},
+                      LengthCase{"ASecondMoreAt48kHz", 48000, 121LL * 48000, "longer than the game can hold"},
+                      // Within the longest sound, but more to decode than two
+                      // minutes at 48 kHz.
+                      LengthCase{"SixtyOneSecondsAt96kHz", 96000, 61LL * 96000, "too long for its rate and channels"}),
+    [](const ::testing::TestParamInfo<LengthCase>& info) { return std::string(info.param.name); });
+
+// Codebooks added to a real track's set-up header, after its own: nothing
+// refers to them, but the decoding library builds tables for each.
+struct BookCase {
+    const char* name;
+    // The file, from the track's bytes and the entries of its own books.
+    std::vector<uint8_t> (*make)(const std::vector<uint8_t>& track, long long own);
+    const char* why;  // nullptr: it loads and plays
+};
+
+void PrintTo(const BookCase& c, std::ostream* os) { *os << c.name; }
+
+struct ACraftedSetup : SoundFixture, ::testing::WithParamInterface<BookCase> {};
+
+TEST_P(ACraftedSetup, IsRefusedBeforeItIsDecoded) {
+    const BookCase c = GetParam();
+    const std::vector<uint8_t> track = oggBytes(temp, 3 * 44100);
+    const std::vector<fixtures::OggPacket> packets = fixtures::oggPackets(track);
+    ASSERT_GE(packets.size(), 4u);
+    long long own = 0;
+    ASSERT_GT(fixtures::codebooksEnd(packets[2].bytes, &own), 0);
+    ASSERT_GT(own, 1000);
+    ASSERT_LT(own, 65536);
+    const std::vector<uint8_t> bytes = c.make(track, own);
+    ASSERT_FALSE(bytes.empty());
+    const std::string path = temp.file("crafted.ogg");
+    ASSERT_TRUE(fixtures::writeBytes(path, bytes));
+    const int sound = LoadSoundFile(path.c_str(), 3, -1);
+    if (c.why != nullptr) {
+        EXPECT_EQ(sound, -1);
+        EXPECT_EQ(HeadlessSoundCount(), 0);
+        EXPECT_EQ(coreSoundSamplesHeld(), 0);
+        EXPECT_EQ(HeadlessReports(), std::vector<std::string>{"cannot load " + path + ": " + c.why});
+        return;
+    }
+    ASSERT_GE(sound, 0);
+    StartSound(sound, SOUND_PLAY_BACKGROUND, 1);
+    EXPECT_EQ(IsSoundPlaying(sound), 1);
+    EXPECT_EQ(coreSoundSamplesHeld(), 3LL * 44100 * 2);
+    EXPECT_EQ(HeadlessReports(), std::vector<std::string>{});
+}
+
+constexpr const char* BOOKS_TOO_LARGE = "its codebooks are too large to decode";
+
+INSTANTIATE_TEST_SUITE_P(
+    Books, ACraftedSetup,
+    ::testing::Values(
+        // Books at the bounds: the largest book, 65,536 entries, fifteen
+        // times, and one that brings every book of the track to 2^20
+        // entries. It loads and plays.
+        BookCase{"AtTheBounds",
+                 [](const std::vector<uint8_t>& track, long long own) {
+                     std::vector<uint32_t> books(15, 65536);
+                     books.push_back(static_cast<uint32_t>((1 << 20) - 15 * 65536 - own));
+                     return fixtures::withExtraCodebooks(track, books, 1);
+                 },
+                 nullptr},
+        BookCase{"OneBookOverTheBound",
+                 [](const std::vector<uint8_t>& track, long long) {
+                     return fixtures::withExtraCodebooks(track, {65537}, 1);
+                 },
+                 BOOKS_TOO_LARGE},
+        // Fifteen bytes that overflow the decoding thread's stack.
+        BookCase{"AMillionEntries",
+                 [](const std::vector<uint8_t>& track, long long) {
+                     return fixtures::withExtraCodebooks(track, {1048575}, 1);
+                 },
+                 BOOKS_TOO_LARGE},
+        // 255 entries of 65,535 dimensions with a value lookup: a few bytes
+        // that the library would unpack into 16 million numbers.
+        BookCase{"ABookOfTooManyValues",
+                 [](const std::vector<uint8_t>& track, long long) {
+                     return fixtures::withExtraCodebooks(track, {255}, 1, 65535, true);
+                 },
+                 BOOKS_TOO_LARGE},
+        // The same book with 4,112 dimensions, 1,048,560 values, is within
+        // the bound and plays.
+        BookCase{"ABookOfValuesAtTheBound",
+                 [](const std::vector<uint8_t>& track, long long) {
+                     return fixtures::withExtraCodebooks(track, {255}, 1, 4112, true);
+                 },
+                 nullptr},
+        // Each book within its bound, all of them one entry over.
+        BookCase{"TheSumOverTheBound",
+                 [](const std::vector<uint8_t>& track, long long own) {
+                     std::vector<uint32_t> books(15, 65536);
+                     books.push_back(static_cast<uint32_t>((1 << 20) - 15 * 65536 - own + 1));
+                     return fixtures::withExtraCodebooks(track, books, 1);
+                 },
+                 BOOKS_TOO_LARGE},
+        // An honest stream chained to one with a book over the bound: the
+        // library would build that one's tables when the first ends.
+        BookCase{"ASecondStreamOverTheBound",
+                 [](const std::vector<uint8_t>& track, long long) {
+                     std::vector<uint8_t> chained = track;
+                     const std::vector<uint8_t> second = fixtures::withExtraCodebooks(track, {65537}, 2);
+                     if (second.empty()) return second;
+                     chained.insert(chained.end(), second.begin(), second.end());
+                     return chained;
+                 },
+                 BOOKS_TOO_LARGE},
+        // The set-up header cut off in its codebooks, the stream paged anew.
+        BookCase{"CutShort",
+                 [](const std::vector<uint8_t>& track, long long) {
+                     std::vector<fixtures::OggPacket> packets = fixtures::oggPackets(track);
+                     packets[2].bytes.resize(packets[2].bytes.size() / 2);
+                     return fixtures::oggFileOf(packets, 1);
+                 },
+                 "its set-up header cannot be read to its end"}),
+    [](const ::testing::TestParamInfo<BookCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SoundFixture, SoundsThatFillTheBudgetExactlyAllLoad) {
+    // Eight waves of 119 s and one of 8 s: sixteen minutes to the sample.
+    const std::string wave = temp.file("two-minutes.wav");
+    ASSERT_TRUE(writeWavWithRate(wave, 1000, 119000));
+    for (int i = 0; i < 8; ++i) ASSERT_GE(LoadSoundFile(wave.c_str(), 3, -1), 0) << i;
+    const std::string rest = temp.file("eight-seconds.wav");
+    ASSERT_TRUE(writeWavWithRate(rest, 1000, 8000));
+    EXPECT_GE(LoadSoundFile(rest.c_str(), 3, -1), 0);
+    EXPECT_EQ(coreSoundSamplesHeld(), CORE_SOUND_SAMPLE_BUDGET);
+    // Not a sample more.
+    const std::string more = temp.file("one-sample.wav");
+    ASSERT_TRUE(writeWavWithRate(more, 1000, 1));
+    EXPECT_EQ(LoadSoundFile(more.c_str(), 3, -1), -1);
+    EXPECT_EQ(HeadlessReports(), std::vector<std::string>{"cannot load " + more + ": no room left for more sounds"});
+}
+
+// Fourteen tracks of three seconds, more than there are decoder threads,
+// loaded while the decoders are held after the first piece of a track.
+// Waits, with a deadline, until the eight decoders are there.
+struct HeldDecoders : SoundFixture {
+    static constexpr int TRACKS = 14;
+    static constexpr int DECODERS = 8;
+    int tracks[TRACKS];
+
+    void loadHeld() {
+        const std::string path = temp.file("three-seconds.ogg");
+        ASSERT_TRUE(fixtures::writeOgg(path, 44100, 2, 3 * 44100));
+        HeadlessHoldDecoders(true);
+        for (int& track : tracks) {
+            track = LoadSoundFile(path.c_str(), 3, -1);
+            ASSERT_GE(track, 0);
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (HeadlessDecodersHeld() < DECODERS && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(HeadlessDecodersHeld(), DECODERS);
+        // Never more decoders than their bound, however many tracks wait.
+        EXPECT_EQ(HeadlessDecoderThreadsStarted(), DECODERS);
+    }
+    int playing() {
+        int count = 0;
+        for (int track : tracks) {
+            StartSound(track, SOUND_PLAY_BACKGROUND, 1);
+            count += IsSoundPlaying(track);
+        }
+        return count;
+    }
+};
+
+TEST_F(HeldDecoders, AStopEndsTracksPartWayAndDropsTheRestUnsaid) {
+    loadHeld();
+    // The game ends while eight tracks are part way and six wait.
+    coreStopLoading();
+    EXPECT_EQ(playing(), 0);
+    EXPECT_EQ(HeadlessSoundCount(), TRACKS);
+    EXPECT_EQ(coreSoundSamplesHeld(), 0);
+    EXPECT_EQ(HeadlessReports(), std::vector<std::string>{});
+    // Decoding goes on for what is loaded after.
+    HeadlessHoldDecoders(false);
+    const std::string path = temp.file("three-seconds.ogg");
+    const int later = LoadSoundFile(path.c_str(), 3, -1);
+    StartSound(later, SOUND_PLAY_BACKGROUND, 1);
+    EXPECT_EQ(IsSoundPlaying(later), 1);
+}
+
+TEST_F(HeldDecoders, TakeEveryWaitingTrackSoThatTheGameThreadOnlyWaits) {
+    loadHeld();
+    HeadlessHoldDecoders(false);
+    // As the SDL platform waits while answering its window: the game thread
+    // decodes only what no decoder thread is left to take.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (!coreWaitForLoading(20) && std::chrono::steady_clock::now() < deadline) {
+    }
+    EXPECT_EQ(HeadlessTracksDecodedByGameThread(), 0);
+    EXPECT_EQ(playing(), TRACKS);
+    EXPECT_EQ(coreSoundSamplesHeld(), TRACKS * 3LL * 44100 * 2);
+}
+
+TEST_F(HeldDecoders, LeaveTheGameThreadTheTracksItWaitsForFirst) {
+    loadHeld();
+    // The game thread waits for every track at once: it decodes the six
+    // no decoder has taken, never held, and then waits for the decoders,
+    // which are let go once it has.
+    std::thread release([] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (HeadlessTracksDecodedByGameThread() < TRACKS - DECODERS && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        HeadlessHoldDecoders(false);
+    });
+    coreFinishLoading();
+    release.join();
+    EXPECT_EQ(HeadlessTracksDecodedByGameThread(), TRACKS - DECODERS);
+    EXPECT_EQ(playing(), TRACKS);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Arenas of the C library's allocator in use, from its own report. The
+// sanitizer's allocator replaces it and has arenas of its own.
+int allocatorArenas() {
+    char* text = nullptr;
+    size_t size = 0;
+    std::FILE* report = open_memstream(&text, &size);
+    if (report == nullptr) return -1;
+    malloc_info(0, report);
+    std::fclose(report);
+    int arenas = 0;
+    for (const char* at = text; (at = std::strstr(at, "<heap nr=")) != nullptr; ++at) ++arenas;
+    std::free(text);
+    return arenas;
+}
+#endif
+
+TEST_F(HeldDecoders, ShareOneAllocatorArena) {
+    EXPECT_EQ(HeadlessAllocatorArenaLimit(), 1);
+    loadHeld();
+    HeadlessHoldDecoders(false);
+    EXPECT_EQ(playing(), TRACKS);
+#if !defined(__SANITIZE_ADDRESS__)
+    // Eight threads allocated at once.
+    EXPECT_EQ(allocatorArenas(), 1);
+#endif
+}
 
 TEST_F(SoundFixture, OnlyPlainFilesAreReadAndEveryFailureIsReported) {
     using namespace std::string_view_literals;
