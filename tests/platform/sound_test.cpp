@@ -320,51 +320,90 @@ std::vector<uint8_t> oggBytes(const fixtures::TempFolder& temp, int frames, int 
     return fixtures::readBytes(path).value_or(std::vector<uint8_t>{});
 }
 
+// Writes three seconds of stereo at `rate` as `name`, its last page set to
+// claim `granule` frames, with a checksum to match; the path, or "".
+// Three seconds: several pages of sound, so the claim is the stream's own
+// end and not that of its only page.
+std::string claimingTrack(const fixtures::TempFolder& temp, const char* name, int rate, long long granule) {
+    std::vector<uint8_t> bytes = oggBytes(temp, 3 * rate, rate);
+    const std::vector<size_t> pages = fixtures::oggPageStarts(bytes);
+    if (pages.size() < 4) return "";
+    fixtures::setOggGranule(bytes, pages.back(), granule);
+    const std::string path = temp.file(name);
+    return fixtures::writeBytes(path, bytes) ? path : "";
+}
+
+// Loads `path` as a track and checks what comes of it. With `why` nullptr
+// it loads and plays, and nothing is said; otherwise it is refused, nothing
+// of it is held, and `why` is said of it once. Gives the handle, or -1.
+int expectTrackLoad(const std::string& path, const char* why) {
+    const int track = LoadSoundFile(path.c_str(), 3, -1);
+    if (why != nullptr) {
+        EXPECT_EQ(track, -1);
+        EXPECT_EQ(HeadlessSoundCount(), 0);
+        EXPECT_EQ(coreSoundSamplesHeld(), 0);
+        EXPECT_EQ(HeadlessReports(), std::vector<std::string>{"cannot load " + path + ": " + why});
+        return -1;
+    }
+    EXPECT_GE(track, 0);
+    if (track < 0) return -1;
+    StartSound(track, SOUND_PLAY_BACKGROUND, 1);
+    EXPECT_EQ(IsSoundPlaying(track), 1);
+    EXPECT_EQ(HeadlessReports(), std::vector<std::string>{});
+    return track;
+}
+
+// Three seconds of stereo whose last page claims another length: the claim
+// is what the header check sees, and what it decodes to is what is held.
 struct ClaimCase {
     const char* name;
     int rate;
-    long long granule;  // the length the last page claims
+    long long granule;  // the length the last page claims, at `rate`
+    const char* why;    // nullptr: it loads
 };
 
 void PrintTo(const ClaimCase& c, std::ostream* os) { *os << c.name; }
 
-struct AHugeClaim : SoundFixture, ::testing::WithParamInterface<ClaimCase> {};
+struct AClaimedLength : SoundFixture, ::testing::WithParamInterface<ClaimCase> {};
 
-TEST_P(AHugeClaim, IsAFailedLoadThatTakesNothing) {
-    // Eight bytes of a real track changed: its last page claims a huge
-    // length, with a checksum to match. Three seconds: several pages of
-    // sound, so the claim is the stream's own end and not that of its only
-    // page.
+TEST_P(AClaimedLength, LoadsUpToTwoMinutesAt48kHzAndNoMore) {
     const ClaimCase c = GetParam();
-    std::vector<uint8_t> bytes = oggBytes(temp, 3 * c.rate, c.rate);
-    const std::vector<size_t> pages = fixtures::oggPageStarts(bytes);
-    ASSERT_GE(pages.size(), 4u);
-    fixtures::setOggGranule(bytes, pages.back(), c.granule);
-    std::string forged = temp.file("forged.ogg");
-    ASSERT_TRUE(fixtures::writeBytes(forged, bytes));
-    EXPECT_EQ(LoadSoundFile(forged.c_str(), 3, -1), -1);
-    EXPECT_EQ(HeadlessSoundCount(), 0);
-    EXPECT_EQ(coreSoundSamplesHeld(), 0);
-    ASSERT_EQ(HeadlessReports().size(), 1u);
-    EXPECT_EQ(HeadlessReports()[0], "cannot load " + forged + ": longer than the game can hold");
-    // The same track with its true length loads and plays.
-    std::string honest = temp.file("honest.ogg");
-    ASSERT_TRUE(fixtures::writeBytes(honest, oggBytes(temp, 3 * c.rate, c.rate)));
-    int track = LoadSoundFile(honest.c_str(), 3, -1);
-    ASSERT_GE(track, 0);
-    StartSound(track, SOUND_PLAY_BACKGROUND, 1);
-    EXPECT_EQ(IsSoundPlaying(track), 1);
-    EXPECT_EQ(coreSoundSamplesHeld(), 3LL * 44100 * 2);
+    const std::string path = claimingTrack(temp, "claim.ogg", c.rate, c.granule);
+    ASSERT_NE(path, "");
+    if (c.why != nullptr) {
+        expectTrackLoad(path, c.why);
+        // The same track with its true length loads and plays.
+        HeadlessReset();
+        InitializeKit();
+        const std::string honest = temp.file("honest.ogg");
+        ASSERT_TRUE(fixtures::writeBytes(honest, oggBytes(temp, 3 * c.rate, c.rate)));
+        ASSERT_GE(expectTrackLoad(honest, nullptr), 0);
+        EXPECT_EQ(coreSoundSamplesHeld(), 3LL * 44100 * 2);
+        return;
+    }
+    ASSERT_GE(expectTrackLoad(path, nullptr), 0);
+    // Three seconds and the last block, which a claim beyond the stream's
+    // end leaves whole.
+    EXPECT_GE(coreSoundSamplesHeld(), 3LL * 44100 * 2);
+    EXPECT_LT(coreSoundSamplesHeld(), 3LL * 44100 * 2 + 4096);
 }
 
+constexpr const char* TOO_LONG = "longer than the game can hold";
+
 INSTANTIATE_TEST_SUITE_P(
-    Claims, AHugeClaim,
+    Claims, AClaimedLength,
     ::testing::Values(
+        ClaimCase{"TwoMinutesAt48kHz", 48000, 120LL * 48000, nullptr},
+        ClaimCase{"TwoMinutesAt44kHz", 44100, 120LL * 44100, nullptr},
+        ClaimCase{"ASecondMoreAt48kHz", 48000, 121LL * 48000, TOO_LONG},
+        // Within the longest sound, but more to decode than two minutes at
+        // 48 kHz.
+        ClaimCase{"SixtyOneSecondsAt96kHz", 96000, 61LL * 96000, "too long for its rate and channels"},
         // About eight months of sound.
-        ClaimCase{"EightMonths", 44100, 1LL << 40},
+        ClaimCase{"EightMonths", 44100, 1LL << 40, TOO_LONG},
         // The largest a page can claim, at a high rate: counted in the
         // mixer's frames it is beyond any 64-bit number.
-        ClaimCase{"TheLargestAtAHighRate", 96000, 0x7FFFFFFFFFFFFFFFLL}),
+        ClaimCase{"TheLargestAtAHighRate", 96000, 0x7FFFFFFFFFFFFFFFLL, TOO_LONG}),
     [](const ::testing::TestParamInfo<ClaimCase>& info) { return std::string(info.param.name); });
 
 // Where the setup header of an Ogg file starts, or 0.
@@ -473,54 +512,6 @@ INSTANTIATE_TEST_SUITE_P(
         CostCase{"ALieFoundWhileDecoding", 1450000, 768000, true, "too long for its rate and channels", 0}),
     [](const ::testing::TestParamInfo<CostCase>& info) { return std::string(info.param.name); });
 
-struct LengthCase {
-    const char* name;
-    int rate;
-    long long granule;  // the length the last page claims, at `rate`
-    const char* why;    // nullptr: it loads
-};
-
-void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
-
-struct AStereoClaim : SoundFixture, ::testing::WithParamInterface<LengthCase> {};
-
-TEST_P(AStereoClaim, LoadsForAsLongAsTheGameHoldsUpTo48kHz) {
-    // Three seconds of stereo whose last page claims another length: the
-    // claim is what the header check sees.
-    const LengthCase c = GetParam();
-    std::vector<uint8_t> bytes = oggBytes(temp, 3 * c.rate, c.rate);
-    const std::vector<size_t> pages = fixtures::oggPageStarts(bytes);
-    ASSERT_GE(pages.size(), 4u);
-    fixtures::setOggGranule(bytes, pages.back(), c.granule);
-    const std::string path = temp.file("claim.ogg");
-    ASSERT_TRUE(fixtures::writeBytes(path, bytes));
-    const int track = LoadSoundFile(path.c_str(), 3, -1);
-    if (c.why != nullptr) {
-        EXPECT_EQ(track, -1);
-        EXPECT_EQ(coreSoundSamplesHeld(), 0);
-        EXPECT_EQ(HeadlessReports(), std::vector<std::string>{"cannot load " + path + ": " + c.why});
-        return;
-    }
-    ASSERT_GE(track, 0);
-    StartSound(track, SOUND_PLAY_BACKGROUND, 1);
-    EXPECT_EQ(IsSoundPlaying(track), 1);
-    // What it decodes to is held, not its claim: three seconds and the
-    // last block, which a claim beyond the stream's end leaves whole.
-    EXPECT_GE(coreSoundSamplesHeld(), 3LL * 44100 * 2);
-    EXPECT_LT(coreSoundSamplesHeld(), 3LL * 44100 * 2 + 4096);
-    EXPECT_EQ(HeadlessReports(), std::vector<std::string>{});
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, AStereoClaim,
-    ::testing::Values(LengthCase{"TwoMinutesAt48kHz", 48000, 120LL * 48000, nullptr},
-                      LengthCase{"TwoMinutesAt44kHz", 44100, 120LL * 44100, nullptr},
-                      LengthCase{"ASecondMoreAt48kHz", 48000, 121LL * 48000, "longer than the game can hold"},
-                      // Within the longest sound, but more to decode than two
-                      // minutes at 48 kHz.
-                      LengthCase{"SixtyOneSecondsAt96kHz", 96000, 61LL * 96000, "too long for its rate and channels"}),
-    [](const ::testing::TestParamInfo<LengthCase>& info) { return std::string(info.param.name); });
-
 // Codebooks added to a real track's set-up header, after its own: nothing
 // refers to them, but the decoding library builds tables for each.
 struct BookCase {
@@ -547,19 +538,8 @@ TEST_P(ACraftedSetup, IsRefusedBeforeItIsDecoded) {
     ASSERT_FALSE(bytes.empty());
     const std::string path = temp.file("crafted.ogg");
     ASSERT_TRUE(fixtures::writeBytes(path, bytes));
-    const int sound = LoadSoundFile(path.c_str(), 3, -1);
-    if (c.why != nullptr) {
-        EXPECT_EQ(sound, -1);
-        EXPECT_EQ(HeadlessSoundCount(), 0);
-        EXPECT_EQ(coreSoundSamplesHeld(), 0);
-        EXPECT_EQ(HeadlessReports(), std::vector<std::string>{"cannot load " + path + ": " + c.why});
-        return;
-    }
-    ASSERT_GE(sound, 0);
-    StartSound(sound, SOUND_PLAY_BACKGROUND, 1);
-    EXPECT_EQ(IsSoundPlaying(sound), 1);
+    if (expectTrackLoad(path, c.why) < 0) return;
     EXPECT_EQ(coreSoundSamplesHeld(), 3LL * 44100 * 2);
-    EXPECT_EQ(HeadlessReports(), std::vector<std::string>{});
 }
 
 constexpr const char* BOOKS_TOO_LARGE = "its codebooks are too large to decode";
