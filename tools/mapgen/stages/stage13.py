@@ -258,7 +258,9 @@ def build():
     ring_(172, 8, 174, 11); g[173][9] = 23; g[173][10] = 23
     ring(162, 1, 164, 3); T(163, 2, 23)
     ring(161, 5, 165, 7); T(163, 6, 1)
-    for r, c in ((165, 9), (168, 9), (177, 2), (177, 3)): T(r, c, 1)
+    # two of them a row above the others of row 177, so that targets stand
+    # on 136 rows
+    for r, c in ((165, 9), (168, 9), (177, 2), (174, 3)): T(r, c, 1)
     # 178-197: the band, the V-shaped mass with an island, the small-target wedges
     vmass = R(178, 0, 178, 19) | R(179, 1, 179, 18) | R(180, 4, 188, 15) | rows_mass(SHAPES['vee'])
     isle = rows_mass({180: (8, 11), 181: (7, 12), 182: (6, 13), 183: (6, 13), 184: (6, 13), 185: (6, 13), 186: (7, 12), 187: (8, 11)})
