@@ -60,11 +60,11 @@ ISLAND_GRASS = [(124, 8), (124, 12), (125, 9), (125, 12), (126, 8), (126, 11), (
 SHAPES = {
     'mid16': {16: (6, 13), 17: (5, 14), 18: (4, 15), 19: (3, 16), 20: (2, 17), 21: (1, 18), 22: (1, 18), 23: (1, 18), 24: (2, 17), 25: (1, 18)},
     'mid45': {45: (8, 11), 46: (7, 12), 47: (6, 13), 48: (5, 14), 49: (4, 15), 50: (4, 15), 51: (4, 15), 52: (4, 15), 53: (4, 15), 54: (4, 15), 55: (5, 14), 56: (6, 13), 57: (7, 12), 58: (8, 11)},
-    'side45': {45: (0, 1), 46: (0, 2), 47: (0, 2), 48: (0, 2), 49: (0, 2), 50: (0, 2), 51: (0, 2), 52: (0, 2), 53: (0, 2), 54: (0, 2), 55: (0, 2), 56: (0, 2), 57: (0, 2), 58: (0, 2), 59: (0, 2), 60: (0, 2), 61: (0, 2), 62: (0, 2), 63: (0, 2), 64: (0, 2), 65: (0, 2), 66: (0, 2), 67: (0, 2), 68: (0, 2), 69: (0, 5), 70: (0, 6), 71: (0, 7), 72: (0, 7), 73: (0, 7), 74: (0, 6), 75: (0, 5), 76: (0, 4), 77: (0, 3), 78: (0, 2), 79: (0, 1), 80: (0, 0), 81: (0, 0)},
+    'side45': {45: (0, 0), 46: (0, 1), 47: (0, 2), 48: (0, 2), 49: (0, 2), 50: (0, 2), 51: (0, 2), 52: (0, 2), 53: (0, 2), 54: (0, 2), 55: (0, 2), 56: (0, 2), 57: (0, 2), 58: (0, 2), 59: (0, 2), 60: (0, 2), 61: (0, 2), 62: (0, 2), 63: (0, 2), 64: (0, 2), 65: (0, 2), 66: (0, 2), 67: (0, 2), 68: (0, 2), 69: (0, 5), 70: (0, 6), 71: (0, 7), 72: (0, 7), 73: (0, 7), 74: (0, 6), 75: (0, 5), 76: (0, 4), 77: (0, 3), 78: (0, 2), 79: (0, 1), 80: (0, 0), 81: (0, 0)},
     'loop2': {117: (7, 12), 118: (6, 13), 119: (5, 14), 120: (4, 15), 121: (4, 15), 122: (3, 16), 123: (3, 16), 124: (3, 16), 125: (3, 16), 126: (3, 16), 127: (3, 16), 128: (3, 16), 129: (3, 16), 130: (3, 16), 131: (3, 16), 132: (3, 16), 133: (3, 16), 134: (3, 16), 135: (3, 16), 136: (3, 16), 137: (3, 16), 138: (3, 16), 139: (3, 16), 140: (3, 16), 141: (3, 16), 142: (3, 16), 143: (3, 16), 144: (4, 15), 145: (5, 14), 146: (6, 13), 147: (7, 12)},
     'vee': {189: (4, 15), 190: (5, 14), 191: (6, 13), 192: (7, 12), 193: (7, 12), 194: (8, 11), 195: (9, 10)},
     'side200': {199: (0, 4), 200: (0, 5), 201: (0, 6), 202: (0, 7), 203: (0, 7), 204: (0, 6), 205: (0, 6), 206: (0, 6), 207: (0, 6), 208: (0, 6), 209: (0, 6), 210: (0, 6), 211: (0, 5), 212: (0, 4), 213: (0, 3), 214: (0, 2)},
-    'side236': {236: (0, 2), 237: (0, 3), 238: (0, 3), 239: (0, 2), 240: (0, 1), 241: (0, 2)},
+    'side236': {236: (0, 2), 237: (0, 3), 238: (0, 3), 239: (0, 2), 240: (0, 2), 241: (0, 2)},
     'octa': {242: (5, 14), 243: (4, 15), 244: (3, 16), 245: (2, 17), 246: (1, 18), 247: (0, 19), 248: (0, 19), 249: (0, 19), 250: (0, 19), 251: (1, 18), 252: (2, 17), 253: (3, 16)},
     'dia261': {261: (8, 11), 262: (7, 12), 263: (7, 12), 264: (8, 11), 265: (8, 11)},
     'side272': {269: (0, 2), 270: (0, 2), 271: (0, 3), 272: (0, 1), 273: (0, 3), 274: (0, 3), 275: (0, 3), 276: (0, 2), 277: (0, 1), 278: (0, 2), 279: (0, 2), 280: (0, 1), 281: (0, 0)},
@@ -89,11 +89,20 @@ SPITS = {(95, 7): 147, (96, 7): 163, (97, 7): 180, (99, 3): 192, (99, 4): 196,
 # one of its two corner pieces: the pair down from the top band and the one
 # from the right side show their lower-left corner (229), the middle pair up
 # from the bottom band and the one from the left side their upper-right
-# (244); the outer pair up from the bottom band mirror as elsewhere.
+# (244); the outer pair up from the bottom band mirror as elsewhere. The
+# jetties from the sides stand where their band's inner side opens both up
+# and down, and their bases show the lower inner corner (230, 231).
+#
+# Rim figures: the band of rows 178-179 runs rim to the edges, and the side
+# masses of rows 45-81 start on the edge at a point (row 45 one cell, row 46
+# two) rather than under a top rim, two 224s fewer and two more turns each
+# way at their tops; the masses of rows 236-241 end square, without the
+# feet they once needed, and the side jetties' bases take the inner corners
+# those feet gave up.
 JETTIES = {(95, 8): 229, (95, 11): 229, (94, 8): 231, (94, 11): 230,
            (106, 8): 244, (106, 11): 244, (107, 8): 247, (107, 11): 246,
            (106, 5): 245, (106, 14): 244, (107, 5): 247, (107, 14): 246,
-           (101, 3): 244, (101, 16): 229, (101, 2): 246, (101, 17): 247}
+           (101, 3): 244, (101, 16): 229, (101, 2): 230, (101, 17): 231}
 
 
 def rows_mass(spans):
@@ -187,13 +196,7 @@ def build():
     Pr(82, 4); T(82, 6, 48); B(83, 5)
     for c in (4, 6, 8): Pr(89, c)
     for r, c in ((84, 0), (86, 2), (88, 0)): T(r, c, 23)
-    H(90, 0, 3, 1); H(91, 0, 3, 1); T(89, 0, 68)
-    # The band of rows 178-179 runs across the width, two more of its top
-    # rim (224) than the stem's top leaves room for; two small targets of
-    # this stretch stand on the side masses' top rims where they widen under
-    # the wall line of row 68 instead of at (89, 0) and (89, 19), and the 224
-    # figure holds.
-    T(69, 3, 1)
+    H(90, 0, 3, 1); H(91, 0, 3, 1); T(89, 0, 1)
     # 92-108: a thin loop around an island of strips
     outer = rows_mass(SHAPES['loop1'])
     hole = rows_mass({95: (4, 15), **{r: (3, 16) for r in range(96, 106)}, 106: (4, 15)})
@@ -255,7 +258,9 @@ def build():
     ring_(172, 8, 174, 11); g[173][9] = 23; g[173][10] = 23
     ring(162, 1, 164, 3); T(163, 2, 23)
     ring(161, 5, 165, 7); T(163, 6, 1)
-    for r, c in ((165, 9), (168, 9), (177, 2), (177, 3)): T(r, c, 1)
+    # two of them a row above the others of row 177, so that targets stand
+    # on 136 rows
+    for r, c in ((165, 9), (168, 9), (177, 2), (174, 3)): T(r, c, 1)
     # 178-197: the band, the V-shaped mass with an island, the small-target wedges
     vmass = R(178, 0, 178, 19) | R(179, 1, 179, 18) | R(180, 4, 188, 15) | rows_mass(SHAPES['vee'])
     isle = rows_mass({180: (8, 11), 181: (7, 12), 182: (6, 13), 183: (6, 13), 184: (6, 13), 185: (6, 13), 186: (7, 12), 187: (8, 11)})
@@ -300,15 +305,8 @@ def build():
     ring_(238, 6, 240, 13)
     for c in range(7, 13): g[239][c] = 23
     V(7, 223, 235, 84); H(223, 2, 6, 84)
-    # the lowest targets of columns 0-1 stand on the side masses' top rims,
-    # and the masses end in a one-cell foot at row 241 (a top corner with
-    # open ground below). Outer corners without an inner one beside them
-    # are the outlines' true turns, and the rim figures give them unevenly:
-    # 245 - 247 = 52 - 49 = 3 but 229 - 231 = 60 - 54 = 6, 244 - 246 =
-    # 55 - 49 = 6 but 228 - 230 = 57 - 54 = 3. Each foot turns a bottom
-    # corner into a top one (228 to 244 on the left mass, 229 to 245 on its
-    # mirror); ended in row 240's width, without them, the masses would give
-    # 2 and 7, 5 and 4.
+    # the lowest targets of columns 0-1 stand on the side masses' top rims
+    # (row 236), and the masses end square on row 241
     rims(g, mir(rows_mass(SHAPES['side236'])), MASS)
     cells01 = [(r, c) for r in list(range(223, 231)) + [236] for c in (0, 1)]
     for i, (r, c) in enumerate(cells01):
@@ -437,7 +435,33 @@ def shape_failures(g):
         if 208 in g[r]:
             out.append("a strip stands in the octagon's stretch on row %d" % r)
     out += ring_targets_centred(g)
+    out += targets_clear_of_open_background(g)
+    out += no_single_ground_holes(g)
     return out
+
+
+def neighbours(r, c):
+    for rr, cc in ((r - 1, c), (r + 1, c), (r, c - 1), (r, c + 1)):
+        if 0 <= rr < ROWS and 0 <= cc < COLS:
+            yield rr, cc
+
+
+def targets_clear_of_open_background(g):
+    """No target stands beside a mass's dark fill (255): a target on a
+    mass's rim reads as standing on the lip of a void. The four targets of
+    row 236 on the side masses' top rims are the stretch's lowest."""
+    allowed = {(236, 0), (236, 1), (236, 18), (236, 19)}
+    return ["the target at (%d, %d) stands beside open background" % (r, c)
+            for r in range(ROWS) for c in range(COLS)
+            if g[r][c] < 64 and (r, c) not in allowed and any(g[a][b] == 255 for a, b in neighbours(r, c))]
+
+
+def no_single_ground_holes(g):
+    """A carpet of targets has no single cell of open ground in it (a cell
+    of 68 with targets on every side), but the named one at (39, 4)."""
+    return ["a single ground hole at (%d, %d) in a carpet of targets" % (r, c)
+            for r in range(ROWS) for c in range(COLS)
+            if g[r][c] == 68 and (r, c) != (39, 4) and all(g[a][b] < 64 for a, b in neighbours(r, c))]
 
 
 def ring_targets_centred(g):

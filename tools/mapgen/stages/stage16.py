@@ -173,7 +173,9 @@ def build():
     cross(200, 5); cross(204, 17)
     # 207-223: yard, two pockets, compound cols 10-18 with the tower
     yard(207, 0, 223, 19, lines_r=(207,), lines_c=(0, 4, 19))
-    fill(208, 1, 214, 3, 255); fill(216, 1, 222, 3, 255)
+    # one pocket at columns 1-3 from the wall above the yard (row 206) down
+    # to its lower wall (row 224)
+    fill(208, 1, 223, 3, 255)
     fill(208, 10, 223, 18, 99)
     vline(9, 208, 223, 132); vline(19, 208, 223, 131)
     hline(207, 9, 19, 116)
@@ -198,7 +200,8 @@ def build():
     hline(241, 0, 12, 115); hline(242, 0, 12, 116)
     # the five of a die at rows 243-251 is in BLOCKS
     # pocket below beside a small walled compound (253-257), the compound's
-    # lower wall (row 252) its roof
+    # lower wall (row 252) its roof; its own lower wall, row 259, runs on
+    # from the small compound's and faces the yard
     fill(253, 0, 258, 5, 255)
     hline(253, 6, 12, 116); vline(6, 254, 257, 132); hline(258, 6, 12, 115)
     wide.c0 = 8; wide(255, [62, 191, 62], top_t=239, top_s=191, bot_t=232)
@@ -207,8 +210,6 @@ def build():
     # yard 259-272
     yard(259, 0, 272, 12, lines_r=(259,), lines_c=(0, 12))
     ring(262, 10, 52)
-    # the pocket runs on into the yard's top row beside the yard's line
-    fill(259, 1, 259, 5, 255)
     fill(267, 0, 273, 6, 99)
     # the block of three at rows 268-272 is in BLOCKS
     # start: 273-284
@@ -217,7 +218,10 @@ def build():
     # the yard strip ends on a wall over the right pocket
     hline(273, 14, 19, 115)
     hline(278, 0, 5, 116); hline(278, 14, 19, 116)
-    vline(6, 273, 283, 131); vline(13, 273, 283, 132)
+    # the start yard's walls face the yard beside the pockets and the
+    # compounds below them
+    vline(6, 273, 277, 132); vline(13, 273, 277, 131)
+    vline(6, 278, 283, 131); vline(13, 278, 283, 132)
     yard(273, 7, 283, 12, lines_c=(7, 12), lines_r=(273,))
     ring(279, 10, 46)
     cross(281, 2, top=145); cross(281, 17, top=145)
@@ -256,16 +260,30 @@ def walls(g):
     """Walls between yards and compounds, edge walls and their joints.
 
     Every horizontal wall between two grounds is two cells thick, 115 (or
-    117) over 116 (or 118): 253 such pairs. The figures, 115 + 117 = 300 and
-    116 + 118 = 302, leave 47 lone 115s and 49 lone 116s, each against open
-    background, a holder or a corner. Of the 49, row 30 takes 20 and the
-    lower sides of the pockets on rows 119, 149 and 278 take 19; corners and
-    holders take the other 10 (row 119 at columns 14 and 19, 203, 224 twice,
-    233, 242 twice, 253, 259). None is left for the lower side of the pocket
-    beside the small compound, which therefore runs on into row 259, at
-    columns 1-5 beside the yard's line, as the pockets of rows 207-222 meet
-    their yard without a wall. The 47 lone 115s stand over the pockets and
-    the open start (30) and over corners and holders (17).
+    117) over 116 (or 118): 250 such pairs. The figures, 115 + 117 = 300 and
+    116 + 118 = 302, leave 50 lone 115s and 52 lone 116s, each against open
+    background, a holder or a corner. Of the 52, row 30 takes 20 and the
+    lower sides of the pockets on rows 119, 149, 224, 259 and 278 take 25;
+    corners and holders take the other 7. Which row a wall end's corner
+    sits on is free (138 at (224, 9) under 115, 137 at (207, 9) under 117),
+    so the corners at (224, 9), (224, 19), (242, 0), (242, 12) and (259, 12)
+    stand on the lower row, and the cross walls of rows 128-129 and 211-212
+    stand free of the side walls, to leave the pocket beside the small
+    compound its lower wall.
+
+    Open background: the pocket beside the small compound loses its row 259
+    to that wall (5 cells of 255) and its corner (258, 0) to the wall's end
+    post, 6 in all; the pocket of rows 207-223 gains the yard's row 215
+    and the three cells of row 223 that turned their ground side to it
+    (6), and 255 stays at 1130. Yard floor: the patch over the block of rows
+    268-272 (2) and the yard's corner under that post (1) come in, row 215
+    (3) goes, and 64 stays at 785.
+
+    The pocket of rows 207-223 meets its yard's lines at columns 0 and 4
+    without a wall: walls there take 15 cells a side, 30 cells of 80 (or of
+    255) turned into vertical wall, while the figures hold 80 at 628, 255
+    at 1130 and the vertical walls (101, 131, 132) at 95, 118 and 119, each
+    of them already between two grounds or a ground and a pocket.
     """
     def recode(r, c0, c1, old, new):
         for c in range(c0, c1 + 1):
@@ -280,13 +298,13 @@ def walls(g):
     recode(206, 0, 19, YARD, 115); recode(207, 0, 8, YARD, 116)
     recode(223, 0, 19, YARD + (99, 131, 132), 115); recode(224, 0, 19, YARD, 116)
     recode(232, 0, 19, YARD, 115); recode(233, 15, 19, YARD, 116)  # the strip from row 234
-    recode(259, 6, 12, YARD, 116)
+    recode(259, 1, 12, YARD, 116)
     recode(266, 0, 6, YARD, 115); recode(267, 0, 6, (99,), 116)
     recode(118, 4, 15, (99,), 115)
     recode(193, 7, 17, YARD, 115)
     # cross walls inside the tall compounds
-    recode(128, 3, 16, (99,), 115); recode(129, 3, 16, (99,), 116)
-    recode(211, 10, 17, (99,), 115); recode(212, 10, 17, (99,), 116)
+    recode(128, 4, 15, (99,), 115); recode(129, 4, 15, (99,), 116)
+    recode(211, 10, 16, (99,), 115); recode(212, 10, 16, (99,), 116)
     # joints: 117 over 118 at fixed columns of the walls two cells thick
     for r in range(ROWS - 1):
         if r in (193, 202, 128, 211, 160):
@@ -296,7 +314,15 @@ def walls(g):
                 g[r][c], g[r + 1][c] = 117, 118
     for c in (5, 14):
         g[160][c], g[161][c] = 117, 118
-    g[191][1] = g[224][9] = 116
+    g[191][1] = 116
+    # the cross wall of rows 128-129 carries a joint, and where a wall's end
+    # turns at the next row (223 over 224 at column 9) its upper cell stays
+    # plain wall
+    g[128][7], g[129][7] = 117, 118
+    g[223][9] = 115
+    # the yard's corner beside the pocket's lower wall: the wall ends on the
+    # pocket's corner post, (258, 0), and the yard's line starts under it
+    g[259][0] = 64
     # edge walls: the compound between walls stands two cells in from either
     # edge, the lattice compound against single edge walls
     for r in range(120, 141):
@@ -327,10 +353,8 @@ def walls(g):
         g[r][1], g[r][18] = 132, 131
     for r in (279, 283):
         g[r][1], g[r][18] = 132, 131
-    g[143][4] = g[147][4] = 132
+    g[143][4] = 132
     g[254][12] = g[257][12] = 131
-    g[259][6] = 132  # the small compound's side runs down beside the pocket
-    g[37][18] = 131
     for r in range(89, 98):
         g[r][19] = 101
     for r in (237, 243, 248, 251, 262, 267):
@@ -346,7 +370,6 @@ def walls(g):
     for r in range(208, 223):
         if g[r][10] == 99: g[r][10] = 132
     g[243][14] = g[257][14] = g[122][19] = 134
-    g[159][0] = 101
     g[119][0] = 101
     # the pockets beside the compound of rows 108-119 and in the yard of
     # rows 207-223 reach up to the yard's wall above them, which faces the
@@ -365,13 +388,13 @@ def walls(g):
 CORNERS = {
     119: [(119, 1)],
     120: [(119, 18), (149, 19)],
-    121: [(54, 0), (207, 0), (87, 0), (99, 0), (107, 0), (149, 0), (171, 0), (278, 0)],
-    122: [(107, 16), (207, 19), (194, 17), (278, 13), (171, 9), (191, 9), (223, 19), (118, 16), (170, 9),
+    121: [(54, 0), (258, 0), (87, 0), (99, 0), (107, 0), (149, 0), (171, 0), (278, 0)],
+    122: [(107, 16), (207, 19), (194, 17), (278, 13), (171, 9), (191, 9), (224, 19), (118, 16), (170, 9),
           (190, 9), (54, 19)],
-    135: [(141, 1), (252, 0), (241, 0)],
-    136: [(141, 18), (252, 12), (241, 12), (232, 19), (258, 12)],
+    135: [(141, 1), (252, 0), (242, 0)],
+    136: [(141, 18), (252, 12), (242, 12), (232, 19), (259, 12)],
     137: [(107, 3), (207, 9), (194, 7), (278, 6), (242, 13), (253, 13), (259, 13), (171, 8), (191, 8)],
-    138: [(118, 3), (223, 9), (203, 7), (258, 13), (252, 13), (241, 13), (232, 13), (170, 8), (190, 8),
+    138: [(118, 3), (224, 9), (203, 7), (258, 13), (252, 13), (241, 13), (232, 13), (170, 8), (190, 8),
           (53, 0), (141, 0), (141, 19), (53, 19)],
 }
 
@@ -428,8 +451,8 @@ BLOCKS = {
     (251, 4): "173 99 99 99 173",
     # rows 268-272: three targets side by side, the block cut by the grid's
     # edge on the left; it steps down on the right, columns 7-8 from row 269
-    # to its bottom strip, the step's corner on compound ground
-    (268, 0): "239 165 239 165 239 166 167 99 99",
+    # to its bottom strip, the yard's floor over the step
+    (268, 0): "239 165 239 165 239 166 167",
     (269, 0): "224 161 153 162 144 144 227 166 167",
     (270, 0): "62 191 62 191 62 172 172 172 172",
     (271, 0): "232 99 232 99 232 232 232 151 151",
@@ -441,19 +464,19 @@ BLOCKS = {
 # joined holders, and rare decoration on the compound ground.
 FINISH = {
     (31, 6): 144, (31, 14): 144, (31, 17): 155, (33, 4): 156, (35, 15): 160, (37, 15): 163,
-    (43, 13): 201, (44, 0): 144, (46, 0): 202, (48, 9): 203, (50, 1): 216, (51, 4): 217, (51, 9): 200,
+    (43, 13): 201, (44, 0): 144, (47, 2): 202, (48, 9): 203, (50, 1): 216, (51, 4): 217, (51, 9): 200,
     (52, 7): 218, (53, 1): 117, (53, 18): 117, (54, 1): 118, (54, 18): 118, (86, 1): 117, (86, 18): 117,
     (87, 1): 118, (87, 18): 118, (88, 7): 147, (91, 12): 147, (93, 5): 219, (94, 12): 221, (94, 13): 147,
     (97, 7): 230, (98, 1): 117, (98, 18): 117, (99, 1): 118, (99, 18): 118,
     (108, 12): 147, (113, 6): 231, (114, 8): 148, (112, 11): 237,
-    (118, 14): 148, (119, 3): 121, (119, 16): 122, (121, 17): 238, (123, 17): 148, (125, 1): 246,
-    (134, 6): 247, (129, 7): 248, (130, 0): 133, (130, 1): 134, (130, 17): 249, (130, 18): 133, (130, 19): 134,
+    (118, 14): 148, (119, 3): 121, (119, 16): 122, (121, 17): 238, (123, 17): 148, (125, 2): 246,
+    (134, 6): 247, (130, 7): 248, (130, 0): 133, (130, 1): 134, (130, 17): 249, (130, 18): 133, (130, 19): 134,
     (131, 1): 148, (133, 8): 252, (134, 13): 253, (135, 0): 133, (135, 1): 107, (135, 17): 155, (135, 18): 108,
-    (135, 19): 134, (137, 10): 156, (138, 18): 160, (140, 5): 163, (142, 3): 119,
+    (135, 19): 134, (137, 10): 156, (134, 16): 160, (140, 5): 163, (142, 3): 119,
     (142, 16): 120, (148, 3): 135, (148, 16): 136, (150, 13): 200, (150, 19): 151, (154, 18): 151,
     (156, 10): 201, (159, 13): 202, (173, 1): 203, (181, 1): 152, (184, 0): 216, (188, 3): 152,
-    (189, 4): 217, (195, 16): 218, (199, 17): 152, (202, 15): 219, (209, 16): 221, (210, 13): 230,
-    (213, 11): 152, (215, 10): 231, (221, 18): 173, (209, 12): 237, (236, 1): 238, (237, 11): 173,
+    (189, 4): 217, (195, 16): 218, (199, 17): 152, (201, 15): 219, (209, 16): 221, (210, 13): 230,
+    (213, 11): 152, (215, 17): 231, (221, 18): 173, (209, 12): 237, (236, 1): 238, (237, 11): 173,
     (244, 11): 246, (247, 11): 247, (250, 10): 248, (253, 6): 137,
     (258, 6): 138,
 }
@@ -496,6 +519,10 @@ def describe(s):
     s.check(yard_strip)
     s.check(die_block)
     s.check(block_268_steps)
+    s.check(open_background_walled)
+    s.check(walls_turn_from_open_background)
+    s.check(decoration_on_ground)
+    s.check(no_compound_ground_in_yards)
     s.figures(
         counts={46: 10, 52: 4, 62: 100},
         scoring=110, target_cells=114,
@@ -674,3 +701,79 @@ def block_268_steps(grid):
         return ["the block of rows 268-272 narrows downward (widths %s)" % widths]
     return []
 
+
+
+OPEN = 255
+YARD = (64, 80)
+WALLS = (100, 101, 102, 105, 107, 108) + tuple(range(115, 123)) + tuple(range(131, 139))
+
+
+def neighbours(r, c):
+    for rr, cc in ((r - 1, c), (r + 1, c), (r, c - 1), (r, c + 1)):
+        if 0 <= rr < ROWS and 0 <= cc < COLS:
+            yield rr, cc
+
+
+def open_background_walled(grid):
+    """Open background meets ground only across a wall. The one exception is
+    the pocket of rows 207-223, whose sides lie against its yard's lines at
+    columns 0 and 4 (the figures leave no walls for them)."""
+    failures = []
+    for r in range(ROWS):
+        for c in range(COLS):
+            if grid[r][c] != OPEN:
+                continue
+            for rr, cc in neighbours(r, c):
+                if grid[rr][cc] not in GROUND:
+                    continue
+                if rr == r and 208 <= r <= 222 and (c, cc) in ((1, 0), (3, 4)) and grid[rr][cc] == 80:
+                    continue
+                failures.append("open (%d, %d) meets ground %d at (%d, %d)" % (r, c, grid[rr][cc], rr, cc))
+    return failures
+
+
+def walls_turn_from_open_background(grid):
+    """A wall shows its ground side to ground, never to open background: no
+    115 or 117 under a 255, no 116 or 118 over one, no 131 with a 255 on its
+    left, no 132 with one on its right."""
+    failures = []
+    for r in range(ROWS):
+        for c in range(COLS):
+            k = grid[r][c]
+            side = {115: (r - 1, c), 117: (r - 1, c), 116: (r + 1, c), 118: (r + 1, c),
+                    131: (r, c - 1), 132: (r, c + 1)}.get(k)
+            if side and 0 <= side[0] < ROWS and 0 <= side[1] < COLS and grid[side[0]][side[1]] == OPEN:
+                failures.append("(%d, %d): %d turns its ground side to open background" % (r, c, k))
+    return failures
+
+
+def decoration_on_ground(grid):
+    """Rare decoration stands on ground, never inside a wall: no decoration
+    cell with wall on both sides of it, across or up and down."""
+    failures = []
+    for r in range(1, ROWS - 1):
+        for c in range(COLS):
+            if grid[r][c] not in DECORATION:
+                continue
+            across = 0 < c < COLS - 1 and grid[r][c - 1] in WALLS and grid[r][c + 1] in WALLS
+            along = grid[r - 1][c] in WALLS and grid[r + 1][c] in WALLS
+            at_edge = c in (0, COLS - 1) and along
+            if across or along or at_edge:
+                failures.append("decoration %d at (%d, %d) stands inside a wall" % (grid[r][c], r, c))
+    return failures
+
+
+def no_compound_ground_in_yards(grid):
+    """Compound ground (99) never touches a yard's floor or lines, but as the
+    middle of a cross's lower row (193 99 194), a holder standing in a yard."""
+    failures = []
+    for r in range(ROWS):
+        for c in range(COLS):
+            if grid[r][c] != 99:
+                continue
+            if 0 < c < COLS - 1 and (grid[r][c - 1], grid[r][c + 1]) == (193, 194):
+                continue
+            for rr, cc in neighbours(r, c):
+                if grid[rr][cc] in YARD:
+                    failures.append("compound ground (%d, %d) meets the yard at (%d, %d)" % (r, c, rr, cc))
+    return failures
