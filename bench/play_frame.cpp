@@ -14,6 +14,7 @@
 #include "common/resource_indices.h"
 #include "shell/resource_loading.h"
 #include "play/boss_kinds.h"
+#include "play/clock.h"
 #include "fixtures/files.h"
 
 namespace {
@@ -126,7 +127,7 @@ void BM_PlayFrameWorstFourGroupsFullPools(benchmark::State& state) {
     play.stage = 16;
     // The map stands at its end and the boss fight runs.
     auto runBossFrame = [&] {
-        play.stageFrame = 9120;
+        play.stageFrame = STAGE_SCROLL_FRAMES;
         play.bossFight = 1;
         play.bossTimeBonus = 5000;
         play.invincibleFrames = 100;
