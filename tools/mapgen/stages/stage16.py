@@ -173,9 +173,10 @@ def build():
     cross(200, 5); cross(204, 17)
     # 207-223: yard, two pockets, compound cols 10-18 with the tower
     yard(207, 0, 223, 19, lines_r=(207,), lines_c=(0, 4, 19))
-    # one pocket at columns 1-3 from the wall above the yard (row 206) down
-    # to its lower wall (row 224)
-    fill(208, 1, 223, 3, 255)
+    # two pockets at columns 1-3, parted by the yard's floor on row 215: the
+    # upper one from the wall above the yard (row 206), the lower one down
+    # through the wall of rows 223-224 to a wall of its own on row 225
+    fill(208, 1, 214, 3, 255); fill(216, 1, 223, 3, 255)
     fill(208, 10, 223, 18, 99)
     vline(9, 208, 223, 132); vline(19, 208, 223, 131)
     hline(207, 9, 19, 116)
@@ -191,6 +192,7 @@ def build():
     for c, k in zip(range(12, 16), (184, 185, 186, 187)): P(214, c, k)
     # yard 224-232
     yard(224, 0, 232, 19, lines_r=(224, 232), lines_c=(0, 4, 9, 10, 14, 19))
+    fill(224, 1, 224, 3, 255)
     for c, t in zip((2, 7, 12, 17), (46, 62, 52, 46)): ring(228, c, t)
     # 233-258: compound cols 0-12, wall and yard strip cols 13-19 (on to row 272)
     vline(13, 233, 272, 131); yard(233, 14, 272, 19, lines_c=(16,), lines_r=())
@@ -263,7 +265,7 @@ def walls(g):
     117) over 116 (or 118): 250 such pairs. The figures, 115 + 117 = 300 and
     116 + 118 = 302, leave 50 lone 115s and 52 lone 116s, each against open
     background, a holder or a corner. Of the 52, row 30 takes 20 and the
-    lower sides of the pockets on rows 119, 149, 224, 259 and 278 take 25;
+    lower sides of the pockets on rows 119, 149, 225, 259 and 278 take 25;
     corners and holders take the other 7. Which row a wall end's corner
     sits on is free (138 at (224, 9) under 115, 137 at (207, 9) under 117),
     so the corners at (224, 9), (224, 19), (242, 0), (242, 12) and (259, 12)
@@ -273,15 +275,21 @@ def walls(g):
 
     Open background: the pocket beside the small compound loses its row 259
     to that wall (5 cells of 255) and its corner (258, 0) to the wall's end
-    post, 6 in all; the pocket of rows 207-223 gains the yard's row 215
-    and the three cells of row 223 that turned their ground side to it
-    (6), and 255 stays at 1130. Yard floor: the patch over the block of rows
-    268-272 (2) and the yard's corner under that post (1) come in, row 215
-    (3) goes, and 64 stays at 785.
+    post, 6 in all; the lower pocket of rows 216-224 gains the three cells
+    of row 223 that turned their ground side to it and the three of row
+    224 over them, its lower wall moving down to row 225 (6), and 255 stays
+    at 1130. Yard floor: the patch over the block of rows 268-272 (2) and
+    the yard's corner under that post (1) come in, row 225 at columns 1-3
+    (3) goes under the pocket's wall, and 64 stays at 785. The yard's floor
+    of row 215 parts the two pockets of rows 207-224 as before: joining
+    them would give 255 those three cells, but open background would meet
+    the yard's lines at (215, 0) and (215, 4) without a wall.
 
-    The pocket of rows 207-223 meets its yard's lines at columns 0 and 4
-    without a wall: walls there take 15 cells a side, 30 cells of 80 (or of
-    255) turned into vertical wall, while the figures hold 80 at 628, 255
+    The two pockets meet their yard's lines at columns 0 and 4 (rows
+    208-214 and 216-222) and the floor of row 215 between them without a
+    wall: walls there take 14 cells a side, 28 cells of 80 turned into
+    vertical wall, and row 215 would have to turn from floor into a wall
+    facing a pocket on either side, while the figures hold 80 at 628, 255
     at 1130 and the vertical walls (101, 131, 132) at 95, 118 and 119, each
     of them already between two grounds or a ground and a pocket.
     """
@@ -297,6 +305,7 @@ def walls(g):
     recode(190, 0, 7, (99,), 115); recode(191, 0, 9, YARD, 116)
     recode(206, 0, 19, YARD, 115); recode(207, 0, 8, YARD, 116)
     recode(223, 0, 19, YARD + (99, 131, 132), 115); recode(224, 0, 19, YARD, 116)
+    recode(225, 1, 3, YARD, 116)  # under the lower pocket of rows 216-224
     recode(232, 0, 19, YARD, 115); recode(233, 15, 19, YARD, 116)  # the strip from row 234
     recode(259, 1, 12, YARD, 116)
     recode(266, 0, 6, YARD, 115); recode(267, 0, 6, (99,), 116)
@@ -714,21 +723,28 @@ def neighbours(r, c):
             yield rr, cc
 
 
+# The only places where open background meets ground without a wall, as
+# (open cell, ground cell, ground): the two pockets of rows 208-214 and
+# 216-222 against their yard's lines (80) at columns 0 and 4, and against
+# the yard's floor (64) of row 215 between them.
+POCKET_ROWS = list(range(208, 215)) + list(range(216, 223))
+UNWALLED_POCKET_SIDES = frozenset(
+    [((r, 1), (r, 0), 80) for r in POCKET_ROWS] + [((r, 3), (r, 4), 80) for r in POCKET_ROWS]
+    + [((r, c), (215, c), 64) for r in (214, 216) for c in (1, 2, 3)])
+
+
 def open_background_walled(grid):
-    """Open background meets ground only across a wall. The one exception is
-    the pocket of rows 207-223, whose sides lie against its yard's lines at
-    columns 0 and 4 (the figures leave no walls for them)."""
+    """Open background meets ground only across a wall, but for the sides
+    of the two pockets of rows 207-224 listed above (the figures leave no
+    walls for them)."""
     failures = []
     for r in range(ROWS):
         for c in range(COLS):
             if grid[r][c] != OPEN:
                 continue
             for rr, cc in neighbours(r, c):
-                if grid[rr][cc] not in GROUND:
-                    continue
-                if rr == r and 208 <= r <= 222 and (c, cc) in ((1, 0), (3, 4)) and grid[rr][cc] == 80:
-                    continue
-                failures.append("open (%d, %d) meets ground %d at (%d, %d)" % (r, c, grid[rr][cc], rr, cc))
+                if grid[rr][cc] in GROUND and ((r, c), (rr, cc), grid[rr][cc]) not in UNWALLED_POCKET_SIDES:
+                    failures.append("open (%d, %d) meets ground %d at (%d, %d)" % (r, c, grid[rr][cc], rr, cc))
     return failures
 
 
