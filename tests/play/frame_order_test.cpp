@@ -37,6 +37,14 @@ protected:
         return item;
     }
 
+    // Stage 1's boss fight under way, the map stopped at its end.
+    void fightStageOneBoss() {
+        play().stage = 1;
+        play().stageFrame = STAGE_SCROLL_FRAMES;
+        play().bossFight = 1;
+        play().bossPhase = 1;
+    }
+
     // The one ground target of an otherwise empty grid, from its tile code.
     GroundTarget& onlyGroundTarget(int row, int column, int code) {
         for (auto& cells : game->stageMap.tileGrid) {
@@ -114,10 +122,7 @@ TEST_F(FrameOrder, AMemberShotDownInAFrameNoLongerTouchesTheShipInIt) {
 }
 
 TEST_F(FrameOrder, AShotReachingAMemberAndAWeakPointTakesTheMember) {
-    play().stage = 1;
-    play().stageFrame = STAGE_SCROLL_FRAMES;
-    play().bossFight = 1;
-    play().bossPhase = 1;
+    fightStageOneBoss();
     // A kind 1 part standing still with its weak point at (320, 102), and
     // a member over the weak point.
     BossState& boss = game->bossState;
@@ -136,10 +141,7 @@ TEST_F(FrameOrder, AShotReachingAMemberAndAWeakPointTakesTheMember) {
 }
 
 TEST_F(FrameOrder, TheBossMovesBeforeTheShipIsTestedAgainstItsBody) {
-    play().stage = 1;
-    play().stageFrame = STAGE_SCROLL_FRAMES;
-    play().bossFight = 1;
-    play().bossPhase = 1;
+    fightStageOneBoss();
     play().lives = 2;
     // A kind 1 part descending a pixel a frame, its box's top-left corner at
     // (254, 54): body circle (34, 80) is centred at (288, 134), 24 above the
@@ -156,10 +158,7 @@ TEST_F(FrameOrder, TheBossMovesBeforeTheShipIsTestedAgainstItsBody) {
 }
 
 TEST_F(FrameOrder, TheBossPayoutFrameLetsTheGroundScrollOnce) {
-    play().stage = 1;
-    play().stageFrame = STAGE_SCROLL_FRAMES;
-    play().bossFight = 1;
-    play().bossPhase = 1;
+    fightStageOneBoss();
     GroundTarget& target = onlyGroundTarget(290, 10, 0);
     const int y = target.y;
     // The beaten part plays the end of its last explosion: two frames, then
