@@ -1,7 +1,6 @@
 // Sounds decoded wholly at load time, their voices and the mixer.
 #include <SDL.h>
 #include <malloc.h>
-#include <ogg/ogg.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include <vector>
 
 #include "platform/core/core.h"
+#include "platform/core/track_check.h"
 
 namespace {
 
@@ -51,183 +51,6 @@ constexpr const char* UNPLAYABLE = "not a sound format the game can play";
 constexpr const char* TOO_LONG = "longer than the game can hold";
 constexpr const char* TOO_COSTLY = "too long for its rate and channels";
 constexpr const char* NO_ROOM = "no room left for more sounds";
-constexpr const char* SETUP_UNREADABLE = "its set-up header cannot be read to its end";
-constexpr const char* BOOKS_TOO_LARGE = "its codebooks are too large to decode";
-
-// The decoding library builds tables for every codebook of a track's set-up
-// header when decoding starts, used or not, partly on the decoding thread's
-// stack and beyond the sound budget; one forged book of a million entries
-// overflows the stack. Encoders stay under a few thousand entries a book
-// (the game's own tracks: 38 books of at most 6,561, 11,241 in all), so
-// these bounds refuse only forgeries. Values are a book's entries times its
-// dimensions, held as numbers when the book has a value lookup.
-constexpr long long MAX_BOOK_ENTRIES = 65536;
-constexpr long long MAX_TRACK_ENTRIES = 1LL << 20;
-constexpr long long MAX_BOOK_VALUES = 1LL << 20;
-constexpr long long MAX_TRACK_VALUES = 1LL << 22;
-
-// Bits of a Vorbis header packet, read least significant first.
-struct PacketBits {
-    const unsigned char* data;
-    long long size;     // in bits
-    long long at = 0;   // bits read so far
-
-    // False, with nothing read, when fewer than `count` bits are left.
-    bool take(int count, uint32_t* value) {
-        if (count > size - at) return false;
-        uint32_t got = 0;
-        for (int i = 0; i < count; ++i, ++at) got |= static_cast<uint32_t>((data[at >> 3] >> (at & 7)) & 1) << i;
-        *value = got;
-        return true;
-    }
-    bool skip(long long count) {
-        if (count > size - at) return false;
-        at += count;
-        return true;
-    }
-};
-
-// The bits needed to write `value`.
-int bitsOf(uint32_t value) {
-    int bits = 0;
-    for (; value != 0; value >>= 1) ++bits;
-    return bits;
-}
-
-// The number of values of a lookup-1 book: the largest whose `dimensions`th
-// power is at most `entries`.
-long long lookup1Values(long long entries, long long dimensions) {
-    if (dimensions == 0) return 0;
-    long long values = 1;
-    for (;;) {
-        long long power = 1;
-        for (long long d = 0; d < dimensions && power <= entries; ++d) power *= values + 1;
-        if (power > entries) return values;
-        ++values;
-    }
-}
-
-// Reads the codebooks of a Vorbis set-up header and the time-domain
-// placeholders after them; nullptr when the decoding library may build
-// them, else why not. Books are counted before their lengths are read, so
-// the check costs little whatever a book claims.
-const char* codebookRefusal(const unsigned char* packet, long bytes) {
-    static const unsigned char setupMark[] = {5, 'v', 'o', 'r', 'b', 'i', 's'};
-    if (bytes < 7 || std::memcmp(packet, setupMark, sizeof setupMark) != 0) return SETUP_UNREADABLE;
-    PacketBits bits{packet, static_cast<long long>(bytes) * 8, 56};
-    uint32_t count = 0;
-    if (!bits.take(8, &count)) return SETUP_UNREADABLE;
-    long long entriesInAll = 0;
-    long long valuesInAll = 0;
-    for (uint32_t book = 0; book <= count; ++book) {
-        uint32_t sync = 0, dimensions = 0, entries = 0, ordered = 0;
-        if (!bits.take(24, &sync) || sync != 0x564342 || !bits.take(16, &dimensions) || !bits.take(24, &entries) ||
-            !bits.take(1, &ordered))
-            return SETUP_UNREADABLE;
-        entriesInAll += entries;
-        if (entries > MAX_BOOK_ENTRIES || entriesInAll > MAX_TRACK_ENTRIES) return BOOKS_TOO_LARGE;
-        if (ordered == 0) {
-            uint32_t sparse = 0;
-            if (!bits.take(1, &sparse)) return SETUP_UNREADABLE;
-            for (uint32_t e = 0; e < entries; ++e) {
-                uint32_t used = 1;
-                if (sparse != 0 && !bits.take(1, &used)) return SETUP_UNREADABLE;
-                if (used != 0 && !bits.skip(5)) return SETUP_UNREADABLE;
-            }
-        } else {
-            // Runs of entries, each one bit longer than the last.
-            uint32_t length = 0;
-            if (!bits.take(5, &length)) return SETUP_UNREADABLE;
-            for (uint32_t entry = 0; entry < entries; ++length) {
-                uint32_t run = 0;
-                if (!bits.take(bitsOf(entries - entry), &run) || run > entries - entry || length >= 32)
-                    return SETUP_UNREADABLE;
-                entry += run;
-            }
-        }
-        uint32_t lookup = 0;
-        if (!bits.take(4, &lookup) || lookup > 2) return SETUP_UNREADABLE;
-        if (lookup == 0) continue;
-        const long long values = static_cast<long long>(entries) * dimensions;
-        valuesInAll += values;
-        if (values > MAX_BOOK_VALUES || valuesInAll > MAX_TRACK_VALUES) return BOOKS_TOO_LARGE;
-        uint32_t valueBits = 0;
-        if (!bits.skip(64) || !bits.take(4, &valueBits) || !bits.skip(1)) return SETUP_UNREADABLE;
-        const long long stored = lookup == 1 ? lookup1Values(entries, dimensions) : values;
-        if (!bits.skip(stored * (valueBits + 1))) return SETUP_UNREADABLE;
-    }
-    uint32_t timeCount = 0;
-    if (!bits.take(6, &timeCount)) return SETUP_UNREADABLE;
-    for (uint32_t i = 0; i <= timeCount; ++i) {
-        uint32_t placeholder = 0;
-        if (!bits.take(16, &placeholder) || placeholder != 0) return SETUP_UNREADABLE;
-    }
-    return nullptr;
-}
-
-// Reads every set-up header of an Ogg file, one for each Vorbis stream it
-// chains or carries, and checks its codebooks; nullptr when the decoding
-// library may open it, else why not. A file with no Vorbis stream in it is
-// left to the library to refuse. The file is read from where it stands.
-const char* oggSetupRefusal(std::FILE* file) {
-    struct Stream {
-        ogg_stream_state state;
-        int packets = 0;  // of its headers taken so far
-    };
-    std::vector<Stream> reading;  // Vorbis streams whose set-up is still to come
-    ogg_sync_state sync;
-    ogg_sync_init(&sync);
-    const char* refused = nullptr;
-    bool ended = false;
-    while (refused == nullptr && !ended) {
-        char* buffer = ogg_sync_buffer(&sync, 65536);
-        const size_t got = buffer == nullptr ? 0 : std::fread(buffer, 1, 65536, file);
-        ended = got == 0;
-        ogg_sync_wrote(&sync, static_cast<long>(got));
-        ogg_page page;
-        int paged = 0;
-        while (refused == nullptr && (paged = ogg_sync_pageout(&sync, &page)) != 0) {
-            if (paged < 0) continue;  // bytes skipped to the next page
-            if (ogg_page_bos(&page) != 0) {
-                reading.emplace_back();
-                ogg_stream_init(&reading.back().state, ogg_page_serialno(&page));
-            }
-            for (size_t i = 0; i < reading.size() && refused == nullptr; ++i) {
-                Stream& stream = reading[i];
-                if (ogg_stream_pagein(&stream.state, &page) != 0) continue;  // another stream's page
-                bool done = false;
-                ogg_packet packet;
-                int out = 0;
-                while (!done && (out = ogg_stream_packetout(&stream.state, &packet)) != 0) {
-                    if (out < 0) {
-                        refused = SETUP_UNREADABLE;  // a header lost
-                        break;
-                    }
-                    if (stream.packets == 0) {
-                        static const unsigned char idMark[] = {1, 'v', 'o', 'r', 'b', 'i', 's'};
-                        done = packet.bytes < 7 || std::memcmp(packet.packet, idMark, sizeof idMark) != 0;
-                    } else if (stream.packets == 2) {
-                        refused = codebookRefusal(packet.packet, packet.bytes);
-                        done = true;
-                    }
-                    ++stream.packets;
-                }
-                if (done) {
-                    ogg_stream_clear(&stream.state);
-                    reading.erase(reading.begin() + static_cast<long>(i));
-                    --i;
-                }
-            }
-        }
-    }
-    // A stream that ends before its set-up header is whole.
-    for (Stream& stream : reading) {
-        if (refused == nullptr && stream.packets > 0) refused = SETUP_UNREADABLE;
-        ogg_stream_clear(&stream.state);
-    }
-    ogg_sync_clear(&sync);
-    return refused;
-}
 
 // How many mixer frames `frames` frames of a source at `rate` make. A
 // forged length beyond any sound's is counted as the largest number, never
@@ -766,8 +589,8 @@ int LoadSoundFile(const char* path, int buffers, int reserved) {
             std::rewind(file);
             if (headRead && std::memcmp(head, "OggS", 4) == 0) {
                 long long claimed = 0;
-                // Its set-up headers are checked before the library reads them.
-                why = oggSetupRefusal(file);
+                // Its headers are checked before the library reads them.
+                why = trackRefusal(file);
                 std::rewind(file);
                 if (why != nullptr) std::fclose(file);
                 else track.file = openOgg(file, &why, &claimed);

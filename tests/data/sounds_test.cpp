@@ -14,6 +14,7 @@
 
 #include "built_data.h"
 #include "platform/core/core.h"
+#include "platform/core/track_check.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 
@@ -135,6 +136,26 @@ TEST(TrackFiles, AreStereoAt44100AndFitInMemoryTogether) {
     }
     // The game holds all eleven decoded as 16-bit stereo.
     EXPECT_LE(decodedBytes, size_t(64) * 1000 * 1000);
+}
+
+// The header check's bounds are far above what the game's own encoder
+// makes: one stream of 38 codebooks and two residues of 100 partition
+// values each, every byte in a page.
+TEST(TrackFiles, AreFarWithinEveryBoundOfTheHeaderCheck) {
+    for (int n = 1; n <= 11; ++n) {
+        SCOPED_TRACE(trackPath(n));
+        std::FILE* file = std::fopen(dataFile(trackPath(n)).c_str(), "rb");
+        ASSERT_NE(file, nullptr);
+        TrackTotals totals;
+        EXPECT_EQ(trackRefusal(file, &totals), nullptr);
+        std::fclose(file);
+        EXPECT_EQ(totals.streams, 1);
+        EXPECT_EQ(totals.unpagedBytes, 0);
+        EXPECT_LT(totals.bytes, 1LL << 20);
+        EXPECT_EQ(totals.residueCells, 400);
+        EXPECT_LT(totals.entries, 16384);
+        EXPECT_LT(totals.values, 65536);
+    }
 }
 
 TEST(TrackFiles, LoopingTracksEndWhereTheyCanBeginAgain) {

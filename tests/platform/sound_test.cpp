@@ -19,6 +19,7 @@
 #include "platform/kit.h"
 #include "fixtures/files.h"
 #include "support/ogg_file.h"
+#include "support/track_load.h"
 
 namespace {
 
@@ -333,25 +334,7 @@ std::string claimingTrack(const fixtures::TempFolder& temp, const char* name, in
     return fixtures::writeBytes(path, bytes) ? path : "";
 }
 
-// Loads `path` as a track and checks what comes of it. With `why` nullptr
-// it loads and plays, and nothing is said; otherwise it is refused, nothing
-// of it is held, and `why` is said of it once. Gives the handle, or -1.
-int expectTrackLoad(const std::string& path, const char* why) {
-    const int track = LoadSoundFile(path.c_str(), 3, -1);
-    if (why != nullptr) {
-        EXPECT_EQ(track, -1);
-        EXPECT_EQ(HeadlessSoundCount(), 0);
-        EXPECT_EQ(coreSoundSamplesHeld(), 0);
-        EXPECT_EQ(HeadlessReports(), std::vector<std::string>{"cannot load " + path + ": " + why});
-        return -1;
-    }
-    EXPECT_GE(track, 0);
-    if (track < 0) return -1;
-    StartSound(track, SOUND_PLAY_BACKGROUND, 1);
-    EXPECT_EQ(IsSoundPlaying(track), 1);
-    EXPECT_EQ(HeadlessReports(), std::vector<std::string>{});
-    return track;
-}
+using fixtures::expectTrackLoad;
 
 // Three seconds of stereo whose last page claims another length: the claim
 // is what the header check sees, and what it decodes to is what is held.
