@@ -95,9 +95,11 @@ void HeadlessSplitWrites(int bytes);
 // Naming a file made whole under a temporary name (the lock file). While
 // `lacks` holds, the file system cannot name a file in one step only where
 // the name is free (as some network file systems), and the kit names it its
-// other way. `act` runs once, just before the next such naming: another
-// copy acting in that moment. Each file named in one step, as its name held
-// it the moment it appeared, in order. All go with HeadlessReset.
+// other way. `act` runs once, just before a naming: another copy acting in
+// that moment. Acts queue, one a naming in the order given: the first runs
+// before the next naming, the second before the one after, and so on. Each
+// file named in one step, as its name held it the moment it appeared, in
+// order. All go with HeadlessReset.
 void HeadlessLackNoReplaceRename(bool lacks);
 void HeadlessBeforeNextNaming(std::function<void()> act);
 struct HeadlessNamedFile {

@@ -209,7 +209,7 @@ constexpr const char* GUARD_FILE_NAME = "Korvath.lock";
 // free (EEXIST otherwise); the temporary name is gone afterwards either way.
 // In one step where the file system can. Elsewhere the file is linked to
 // its name and its temporary name removed after: for that moment it has two
-// names, and a copy starting then does not trust it and locks in Data.
+// names, and a copy that finds it then removes the temporary one itself.
 int nameLockFile(int folderFd, const std::string& folder, const std::string& temporary) {
     if (platformRenameNoReplace(folderFd, folder, temporary.c_str(), GUARD_FILE_NAME) == 0) return 0;
     int named = -1;
@@ -228,14 +228,19 @@ int nameLockFile(int folderFd, const std::string& folder, const std::string& tem
 // to the player, so that no other copy ever finds it otherwise.
 int openLockFile(int folderFd, const std::string& folder, const struct stat& folderInfo) {
     constexpr int FLAGS = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    // A few times: another copy may name its lock file between the open and
-    // the naming (then that one is opened), or tidy the temporary name away
-    // as a leftover (then another is made).
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // Another copy may name its lock file between the open and the naming:
+    // then the name is looked up again and that one opened, whatever try
+    // this is. The file made may go before its naming (a copy that holds the
+    // lock, or finds the lock file with a second name, tidies temporary names
+    // away), or another copy may have its temporary name already: then
+    // another is made, three in all at most.
+    constexpr int MAX_MADE = 3;
+    for (int made = 0;; ++made) {
         int fd = openat(folderFd, GUARD_FILE_NAME, FLAGS);
-        if (fd >= 0 || errno != ENOENT) return fd;
+        if (fd >= 0 || errno != ENOENT || made == MAX_MADE) return fd;
         const std::string temporary = temporaryPathBeside(GUARD_FILE_NAME);
         fd = openat(folderFd, temporary.c_str(), FLAGS | O_CREAT | O_EXCL, 0600);
+        if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) return -1;
         if (fchmod(fd, 0600) != 0) {
             unlinkat(folderFd, temporary.c_str(), 0);
@@ -253,17 +258,25 @@ int openLockFile(int folderFd, const std::string& folder, const struct stat& fol
             return -1;
         }
     }
-    return -1;
+}
+
+// Whether the lock file open as `fd`, in a folder of `folderOwner`'s, is as
+// the guard makes it but perhaps for its names: a plain file of the
+// player's, mode 0600. `info` tells the rest.
+bool isAsTheGuardMakesIt(int fd, uid_t folderOwner, struct stat& info) {
+    return fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_uid == geteuid() || info.st_uid == folderOwner) &&
+           (info.st_mode & 07777) == 0600;
 }
 
 // Takes the guard's lock in `folder`. The lock file is the player's own,
 // readable by nobody else, so no other user can open it to hold the lock.
 // One it finds counts only as the guard makes it: a plain file of the
-// player's, 0600, with no other name; anything else may be another file of
-// the player's under that name (a renamed or linked save), and is left
-// exactly as it is. The player is the owner of the folder; root starting
-// the game in a player's folder locks the player's file too, and gives the
-// one it makes to the player, so that both copies always lock the same file.
+// player's, 0600, with no other name but the lock file's temporary ones,
+// which go; anything else may be another file of the player's under that
+// name (a renamed or linked save), and is left exactly as it is. The player
+// is the owner of the folder; root starting the game in a player's folder
+// locks the player's file too, and gives the one it makes to the player, so
+// that both copies always lock the same file.
 LockFileGuard lockGuardFileIn(const std::string& folder) {
     const int folderFd = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0) return LockFileGuard::Unavailable;
@@ -273,11 +286,17 @@ LockFileGuard lockGuardFileIn(const std::string& folder) {
     close(folderFd);
     if (fd < 0) return LockFileGuard::Unavailable;
     struct stat info {};
-    const uid_t user = geteuid();
-    const bool usable = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                        (info.st_uid == user || info.st_uid == folderInfo.st_uid) && info.st_nlink == 1 &&
-                        (info.st_mode & 07777) == 0600;
-    if (!usable) {
+    bool usable = isAsTheGuardMakesIt(fd, folderInfo.st_uid, info);
+    if (usable && info.st_nlink > 1) {
+        // A second name may be a temporary one: another copy's between
+        // linking its lock file to its name and removing the temporary name,
+        // or one a copy that died there left. Those go, as when a copy takes
+        // the lock, and the file is looked at again; any other name stays,
+        // and the file does not count.
+        removeTemporariesOf(folder, GUARD_FILE_NAME);
+        usable = isAsTheGuardMakesIt(fd, folderInfo.st_uid, info);
+    }
+    if (!usable || info.st_nlink != 1) {
         close(fd);
         return LockFileGuard::Unavailable;
     }
@@ -301,20 +320,23 @@ LockFileGuard coreTakeLockFileGuard() {
     // to Data instead only when Dat is no folder, when no lock file can be
     // made or locked in it, or when what holds the lock file's name there
     // does not count as one (another user's file, a link, a file of the
-    // player's with another name or mode).
+    // player's with another name or mode). Another copy making, naming or
+    // holding its lock file in Dat at the same moment is none of these.
     const std::string data = ResolveDataPath("Data");
     const std::string dat = ResolveDataPath("Data/Dat");
     mkdir(data.c_str(), 0755);
     mkdir(dat.c_str(), 0755);
-    // What a copy that died while making its lock file left under a
-    // temporary name goes first, lock or no lock: it may be a second name
-    // of the lock file, which would not count with it. A copy whose
-    // temporary name goes while it makes its lock file only makes another.
-    for (const std::string& folder : {dat, data}) removeTemporariesOf(folder, GUARD_FILE_NAME);
     for (const std::string& folder : {dat, data}) {
         // Only a folder opens: a file, pipe or dangling link in its place is
         // Unavailable, and the next folder is tried.
         const LockFileGuard guard = lockGuardFileIn(folder);
+        if (guard == LockFileGuard::Held) {
+            // What a copy that died while making its lock file left under a
+            // temporary name goes once the lock is held, and not before:
+            // until then a copy starting at the same moment may be making its
+            // lock file under such a name.
+            for (const std::string& tidied : {dat, data}) removeTemporariesOf(tidied, GUARD_FILE_NAME);
+        }
         if (guard != LockFileGuard::Unavailable) return guard;
     }
     // No folder to lock in, or a file system without locks: nothing stands

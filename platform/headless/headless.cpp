@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <mutex>
 
@@ -39,7 +40,7 @@ struct HeadlessDisk {
     size_t splitWrites = 0;  // 0: every write as the system takes it
     bool interrupted = false;  // the write now due was interrupted once
     bool lacksNoReplaceRename = false;
-    std::function<void()> beforeNextNaming;
+    std::deque<std::function<void()>> beforeNamings;  // one a naming, in order
     std::vector<HeadlessNamedFile> named;
 };
 HeadlessDisk disk;
@@ -84,10 +85,10 @@ int platformFlush(int fd, const std::string& path) {
 }
 
 int platformRenameNoReplace(int folderFd, const std::string& folder, const char* from, const char* to) {
-    if (disk.beforeNextNaming) {
-        const std::function<void()> act = std::move(disk.beforeNextNaming);
-        disk.beforeNextNaming = nullptr;
-        act();
+    if (!disk.beforeNamings.empty()) {
+        const std::function<void()> act = std::move(disk.beforeNamings.front());
+        disk.beforeNamings.pop_front();
+        if (act) act();
     }
     if (disk.lacksNoReplaceRename) {
         errno = EINVAL;
@@ -246,7 +247,7 @@ void HeadlessFailFlushes(bool fail) { disk.flushesFail = fail; }
 std::vector<std::string> HeadlessFlushedPaths() { return disk.flushedPaths; }
 void HeadlessSplitWrites(int bytes) { disk.splitWrites = bytes > 0 ? static_cast<size_t>(bytes) : 0; }
 void HeadlessLackNoReplaceRename(bool lacks) { disk.lacksNoReplaceRename = lacks; }
-void HeadlessBeforeNextNaming(std::function<void()> act) { disk.beforeNextNaming = std::move(act); }
+void HeadlessBeforeNextNaming(std::function<void()> act) { disk.beforeNamings.push_back(std::move(act)); }
 std::vector<HeadlessNamedFile> HeadlessNamedFiles() { return disk.named; }
 double HeadlessClockMs() { return window.framesPresented * 1000.0 / 60.0 + static_cast<double>(window.waitedMs); }
 int HeadlessFramesPresented() { return window.framesPresented; }

@@ -164,6 +164,14 @@ TEST_F(HeadlessFixture, AFileOfThePlayersUnderTheLockFilesNameIsNeverBorrowed) {
              std::filesystem::create_hard_link(save, lockFile);
          },
          2},
+        // The same, with a temporary name of the lock file for a third, as
+        // another copy would leave one: that name goes, the save's stays.
+        {"a hard link to a save of mode 600, also under a temporary name", fs_perms::owner_read | fs_perms::owner_write,
+         [](const std::filesystem::path& save, const std::filesystem::path& lockFile) {
+             std::filesystem::create_hard_link(save, lockFile);
+             std::filesystem::create_hard_link(save, lockFile.string() + ".tmp5");
+         },
+         2},
         {"a renamed save", fs_perms::owner_read | fs_perms::owner_write | fs_perms::group_read | fs_perms::others_read,
          [](const std::filesystem::path& save, const std::filesystem::path& lockFile) {
              std::filesystem::rename(save, lockFile);
@@ -301,6 +309,139 @@ TEST_F(HeadlessFixture, TheLockFileGetsItsNameOnlyWholeAndOnlyWhereTheNameIsFree
             ShutdownKit();
         }
     }
+}
+
+// What another copy starting at the same moment may do in Dat between a
+// copy's making of its lock file and the naming of it.
+enum class OtherCopy {
+    TidiesTemporaryNames,  // removes the plain files under the lock file's temporary names
+    NamesAndLocksItsOwn,   // names its own lock file, made whole, and locks it
+    LinksItsOwn,           // links its own to the name, its temporary name not yet gone
+    LinksAndLocksItsOwn,   // the same, and locks it
+};
+
+// Other copies acting in `dat`; what they made and locked stays open until
+// they go.
+struct OtherCopies {
+    std::filesystem::path dat;
+    std::vector<int> open;
+    struct stat named {};  // the lock file one of them named
+
+    explicit OtherCopies(std::filesystem::path folder) : dat(std::move(folder)) {}
+
+    void act(OtherCopy what) {
+        if (what == OtherCopy::TidiesTemporaryNames) {
+            for (const std::string& name : lockFileNamesIn(dat)) {
+                if (isLockFileTemporary(name)) std::filesystem::remove(dat / name);
+            }
+            return;
+        }
+        // Made whole under a temporary name, as the guard makes it.
+        const std::string lock = fixtures::GUARD_FILE_NAME;
+        const std::filesystem::path temporary = dat / (lock + ".tmp" + std::to_string(open.size() + 1));
+        const int fd = ::open(temporary.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        open.push_back(fd);
+        ASSERT_EQ(fchmod(fd, 0600), 0);
+        if (what == OtherCopy::NamesAndLocksItsOwn) {
+            ASSERT_EQ(renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, (dat / lock).c_str(), RENAME_NOREPLACE), 0);
+        } else {
+            ASSERT_EQ(link(temporary.c_str(), (dat / lock).c_str()), 0);
+        }
+        if (what != OtherCopy::LinksItsOwn) {
+            ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+        }
+        ASSERT_EQ(fstat(fd, &named), 0);
+    }
+
+    ~OtherCopies() {
+        for (const int fd : open) close(fd);
+    }
+};
+
+TEST_F(HeadlessFixture, CopiesStartingTogetherAllLockTheOneLockFileInDat) {
+    // Other copies starting at the same moment act between a copy's making of
+    // its lock file and its naming, try after try. Whatever they do, the copy
+    // locks the lock file in Dat: its own, or the one another copy named,
+    // whatever try it is on, and whatever names that one still has for a
+    // moment. Only when its files vanish try after try and none is ever named
+    // does it keep its lock file in Data, as where no lock file can be made.
+    using enum OtherCopy;
+    struct Case {
+        const char* name;
+        std::vector<OtherCopy> beforeEachNaming;
+        bool started;  // otherwise another copy holds the lock
+        bool inData;   // the lock file is kept in Data
+    };
+    const Case cases[] = {
+        {"nothing happens", {}, true, false},
+        {"its file is tidied away", {TidiesTemporaryNames}, true, false},
+        {"another copy names its own", {NamesAndLocksItsOwn}, false, false},
+        {"its file is tidied away twice, then another copy names its own",
+         {TidiesTemporaryNames, TidiesTemporaryNames, NamesAndLocksItsOwn}, false, false},
+        {"another copy links its own and locks it", {LinksAndLocksItsOwn}, false, false},
+        {"another copy links its own, not yet locked", {LinksItsOwn}, true, false},
+        {"its file is tidied away, then another copy links its own and locks it",
+         {TidiesTemporaryNames, LinksAndLocksItsOwn}, false, false},
+        {"its file is tidied away twice, then another copy links its own",
+         {TidiesTemporaryNames, TidiesTemporaryNames, LinksItsOwn}, true, false},
+        {"its file is tidied away three times", {TidiesTemporaryNames, TidiesTemporaryNames, TidiesTemporaryNames},
+         true, true},
+    };
+    for (const bool oneStep : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(oneStep ? "in one step, " : "linked, ") + c.name);
+            fixtures::TempFolder temp;
+            const std::filesystem::path data = temp.path / "Data";
+            const std::filesystem::path dat = data / "Dat";
+            std::filesystem::create_directories(dat);
+            resetGuardedIn(temp.path.string());
+            HeadlessLackNoReplaceRename(!oneStep);
+            OtherCopies others{dat};
+            for (const OtherCopy what : c.beforeEachNaming) {
+                HeadlessBeforeNextNaming([&others, what] { others.act(what); });
+            }
+            EXPECT_EQ(InitializeKit() == 0, c.started);
+            EXPECT_EQ(HoldsSingleCopyGuard(), c.started ? 1 : 0);
+            // One lock file, with one name, and no temporary name left.
+            const std::filesystem::path folder = c.inData ? data : dat;
+            EXPECT_EQ(lockFileNamesIn(folder), std::vector<std::string>{fixtures::GUARD_FILE_NAME});
+            EXPECT_EQ(lockFileNamesIn(c.inData ? dat : data), std::vector<std::string>{});
+            const std::filesystem::path lockFile = folder / fixtures::GUARD_FILE_NAME;
+            struct stat info {};
+            ASSERT_EQ(lstat(lockFile.c_str(), &info), 0);
+            EXPECT_EQ(info.st_nlink, 1u);
+            EXPECT_EQ(info.st_mode & 07777, 0600u);
+            if (c.started) {
+                EXPECT_EQ(lockAsAnotherCopy(folder), -1);
+            } else {
+                EXPECT_EQ(info.st_ino, others.named.st_ino);
+            }
+            ShutdownKit();
+        }
+    }
+}
+
+TEST_F(HeadlessFixture, AnotherCopysLockFileInTheMakingIsLeftAloneUntilOneIsNamed) {
+    // Another copy starting at the same moment has made its lock file under
+    // a temporary name and not yet named it. A copy starting now leaves that
+    // file be while it makes and names its own: tidied away, it would cost
+    // the other copy a try. Once the copy holds the lock the temporary name
+    // goes, and the other copy finds the lock file named.
+    fixtures::TempFolder temp;
+    const std::filesystem::path dat = temp.path / "Data" / "Dat";
+    std::filesystem::create_directories(dat);
+    const std::filesystem::path theirs = dat / (std::string(fixtures::GUARD_FILE_NAME) + ".tmp7");
+    ASSERT_TRUE(fixtures::writeBytes(theirs, {}));
+    std::filesystem::permissions(theirs, fs_perms::owner_read | fs_perms::owner_write,
+                                 std::filesystem::perm_options::replace);
+    resetGuardedIn(temp.path.string());
+    bool keptAtNaming = false;
+    HeadlessBeforeNextNaming([&] { keptAtNaming = std::filesystem::exists(theirs); });
+    ASSERT_EQ(InitializeKit(), 0);
+    EXPECT_TRUE(keptAtNaming);
+    EXPECT_EQ(lockFileNamesIn(dat), std::vector<std::string>{fixtures::GUARD_FILE_NAME});
+    ShutdownKit();
 }
 
 TEST_F(HeadlessFixture, WhatACopyLeftWhileMakingItsLockFileGoesAtTheNextStart) {
