@@ -266,12 +266,17 @@ def walls(g):
     116 + 118 = 302, leave 50 lone 115s and 52 lone 116s, each against open
     background, a holder or a corner. Of the 52, row 30 takes 20 and the
     lower sides of the pockets on rows 119, 149, 225, 259 and 278 take 25;
-    corners and holders take the other 7. Which row a wall end's corner
-    sits on is free (138 at (224, 9) under 115, 137 at (207, 9) under 117),
-    so the corners at (224, 9), (224, 19), (242, 0), (242, 12) and (259, 12)
-    stand on the lower row, and the cross walls of rows 128-129 and 211-212
-    stand free of the side walls, to leave the pocket beside the small
-    compound its lower wall.
+    corners and holders take the other 7. Where a vertical wall meets a
+    band, its post stands on the band's row next to it: the upper row for a
+    wall coming down ((223, 9), (223, 19), (258, 12)), the lower row for a
+    wall going on down ((207, 9), (253, 12)). A band's end with no wall
+    meeting it takes its post on either row, so (233, 19), (242, 0) and
+    (242, 12) stand on the lower row, and the cross walls of rows 128-129
+    and 211-212 stand free of the side walls, to leave the pocket beside
+    the small compound its lower wall. The yard's corner post at (170, 9)
+    gave its upper cell to plain wall (the post under it, (171, 9), tops the
+    wall below) so that the edge wall's top at (107, 19) has a post, as at
+    (107, 0), in place of a band end showing its ground strip.
 
     Open background: the pocket beside the small compound loses its row 259
     to that wall (5 cells of 255) and its corner (258, 0) to the wall's end
@@ -324,11 +329,11 @@ def walls(g):
     for c in (5, 14):
         g[160][c], g[161][c] = 117, 118
     g[191][1] = 116
-    # the cross wall of rows 128-129 carries a joint, and where a wall's end
-    # turns at the next row (223 over 224 at column 9) its upper cell stays
-    # plain wall
+    # the cross wall of rows 128-129 carries a joint; where the yard's wall
+    # at column 9 comes down onto the band of rows 223-224 the post stands
+    # on the upper row, so the lower cell stays plain wall
     g[128][7], g[129][7] = 117, 118
-    g[223][9] = 115
+    g[224][9] = 116
     # the yard's corner beside the pocket's lower wall: the wall ends on the
     # pocket's corner post, (258, 0), and the yard's line starts under it
     g[259][0] = 64
@@ -398,12 +403,12 @@ CORNERS = {
     119: [(119, 1)],
     120: [(119, 18), (149, 19)],
     121: [(54, 0), (258, 0), (87, 0), (99, 0), (107, 0), (149, 0), (171, 0), (278, 0)],
-    122: [(107, 16), (207, 19), (194, 17), (278, 13), (171, 9), (191, 9), (224, 19), (118, 16), (170, 9),
+    122: [(107, 16), (207, 19), (194, 17), (278, 13), (171, 9), (191, 9), (223, 19), (118, 16), (107, 19),
           (190, 9), (54, 19)],
     135: [(141, 1), (252, 0), (242, 0)],
-    136: [(141, 18), (252, 12), (242, 12), (232, 19), (259, 12)],
+    136: [(141, 18), (253, 12), (242, 12), (233, 19), (258, 12)],
     137: [(107, 3), (207, 9), (194, 7), (278, 6), (242, 13), (253, 13), (259, 13), (171, 8), (191, 8)],
-    138: [(118, 3), (224, 9), (203, 7), (258, 13), (252, 13), (241, 13), (232, 13), (170, 8), (190, 8),
+    138: [(118, 3), (223, 9), (203, 7), (258, 13), (252, 13), (241, 13), (232, 13), (170, 8), (190, 8),
           (53, 0), (141, 0), (141, 19), (53, 19)],
 }
 
@@ -532,6 +537,9 @@ def describe(s):
     s.check(walls_turn_from_open_background)
     s.check(decoration_on_ground)
     s.check(no_compound_ground_in_yards)
+    s.check(vertical_walls_meet_band_walls)
+    s.check(bands_run_whole)
+    s.check(corner_posts_end_walls)
     s.figures(
         counts={46: 10, 52: 4, 62: 100},
         scoring=110, target_cells=114,
@@ -658,6 +666,11 @@ def far_wall(grid):
 
 
 GROUND = (64, 80, 99)
+CORNER_POSTS = (119, 120, 121, 122, 135, 136, 137, 138)
+# what a band's upper and lower rows may hold: the plain wall, its joint,
+# or a corner post where the band ends or another wall meets it
+UPPER_BAND_ROW = (115, 117) + CORNER_POSTS
+LOWER_BAND_ROW = (116, 118) + CORNER_POSTS
 
 
 def walls_face_their_ground(grid):
@@ -678,7 +691,7 @@ def yard_strip(grid):
     """The yard strip at columns 15-19 runs from row 234 to row 272 under
     the wall of row 233."""
     failures = []
-    if any(grid[233][c] not in (116, 118) for c in range(15, 20)):
+    if any(grid[233][c] not in LOWER_BAND_ROW for c in range(15, 20)):
         failures.append("row 233 is not wall (116) at columns 15-19: %s" % grid[233][15:])
     for r in range(234, 273):
         if any(grid[r][c] not in (64, 80) for c in range(15, 20)):
@@ -696,7 +709,7 @@ def die_block(grid):
             failures.append("the die block does not reach row %d" % r)
     if any(grid[252][c] not in (115, 117) for c in range(1, 12)):
         failures.append("row 252 is not the compound's lower wall: %s" % grid[252][:13])
-    if any(grid[253][c] not in (116, 118) for c in range(7, 13)):
+    if any(grid[253][c] not in LOWER_BAND_ROW for c in range(7, 13)):
         failures.append("row 253 does not roof the small compound: %s" % grid[253][:13])
     return failures
 
@@ -792,4 +805,86 @@ def no_compound_ground_in_yards(grid):
             for rr, cc in neighbours(r, c):
                 if grid[rr][cc] in YARD:
                     failures.append("compound ground (%d, %d) meets the yard at (%d, %d)" % (r, c, rr, cc))
+    return failures
+
+
+VERTICAL_WALLS = (101, 131, 132)
+# Older joins where a vertical wall meets a band across the band's ground
+# strip (upper cell, lower cell): a vertical wall over a 115 or 117, or
+# under a 116 or 118. They stand as laid; no other join may show the strip.
+OLDER_STRIP_JOINS = frozenset([
+    ((97, 19), (98, 19)), ((119, 19), (120, 19)), ((142, 4), (143, 4)), ((171, 7), (172, 7)),
+    ((189, 7), (190, 7)), ((207, 10), (208, 10)), ((210, 10), (211, 10)), ((212, 10), (213, 10)),
+    ((222, 10), (223, 10)), ((272, 14), (273, 14)), ((278, 1), (279, 1)), ((278, 18), (279, 18)),
+    ((278, 19), (279, 19)), ((283, 0), (284, 0)), ((283, 1), (284, 1)), ((283, 18), (284, 18)),
+    ((283, 19), (284, 19))])
+
+
+def vertical_walls_meet_band_walls(grid):
+    """A vertical wall (101, 131, 132) comes down onto a band's upper row
+    (115, 117), or up to its lower row (116, 118), only at a corner post:
+    meeting the plain wall it would show the band's ground strip between
+    the two walls. The older joins listed above are the only exceptions."""
+    failures = []
+    for r in range(ROWS - 1):
+        for c in range(COLS):
+            above, below = grid[r][c], grid[r + 1][c]
+            strip = ((above in VERTICAL_WALLS and below in (115, 117))
+                     or (above in (116, 118) and below in VERTICAL_WALLS))
+            if strip and ((r, c), (r + 1, c)) not in OLDER_STRIP_JOINS:
+                failures.append("(%d, %d) %d meets (%d, %d) %d across the band's ground strip"
+                                % (r, c, above, r + 1, c, below))
+    return failures
+
+
+# Gaps that stand in a band because the figures leave nothing to pay for
+# closing them, as (upper row, first column, last column).
+STANDING_BAND_GAPS = frozenset([(223, 1, 3)])
+
+
+def bands_run_whole(grid):
+    """A wall band (115 over 116, or a corner post in either row) runs on
+    until it ends: no columns where neither of its rows holds wall between
+    two columns of band. A pocket may take one row of a band, never both."""
+    walls = set(WALLS) | set(CORNER_POSTS)
+    failures = []
+    for r in range(ROWS - 1):
+        band = [grid[r][c] in UPPER_BAND_ROW and grid[r + 1][c] in LOWER_BAND_ROW for c in range(COLS)]
+        c = 0
+        while c < COLS:
+            if grid[r][c] in walls or grid[r + 1][c] in walls:
+                c += 1
+                continue
+            first = c
+            while c < COLS and grid[r][c] not in walls and grid[r + 1][c] not in walls:
+                c += 1
+            last = c - 1
+            if first > 0 and c < COLS and band[first - 1] and band[c] and (r, first, last) not in STANDING_BAND_GAPS:
+                failures.append("the band of rows %d-%d is cut through both rows at columns %d-%d"
+                                % (r, r + 1, first, last))
+    return failures
+
+
+HORIZONTAL_WALLS = (115, 116, 117, 118)
+UNDER_A_POST = VERTICAL_WALLS + (107, 108, 133, 134) + CORNER_POSTS
+# Posts that stand off their wall's row because the figures leave nothing
+# to pay for moving them.
+STANDING_LOOSE_POSTS = frozenset([(258, 0)])
+
+
+def corner_posts_end_walls(grid):
+    """Every corner post (119-122, 135-138) ends a horizontal wall on its own
+    row (a 115-118 or another post beside it) or tops a vertical wall (a
+    vertical wall, joint or post right under it)."""
+    failures = []
+    for r in range(ROWS):
+        for c in range(COLS):
+            if grid[r][c] not in CORNER_POSTS or (r, c) in STANDING_LOOSE_POSTS:
+                continue
+            beside = [grid[r][cc] for cc in (c - 1, c + 1) if 0 <= cc < COLS]
+            ends_row = any(k in HORIZONTAL_WALLS + CORNER_POSTS for k in beside)
+            tops = r + 1 < ROWS and grid[r + 1][c] in UNDER_A_POST
+            if not (ends_row or tops):
+                failures.append("corner post %d at (%d, %d) ends no wall on its row and tops none"
+                                % (grid[r][c], r, c))
     return failures
