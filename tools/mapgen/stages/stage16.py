@@ -175,7 +175,8 @@ def build():
     yard(207, 0, 223, 19, lines_r=(207,), lines_c=(0, 4, 19))
     # two pockets at columns 1-3, parted by the yard's floor on row 215: the
     # upper one from the wall above the yard (row 206), the lower one down
-    # through the wall of rows 223-224 to a wall of its own on row 225
+    # into the upper row of the wall of rows 223-224, whose lower row runs on
+    # under it
     fill(208, 1, 214, 3, 255); fill(216, 1, 223, 3, 255)
     fill(208, 10, 223, 18, 99)
     vline(9, 208, 223, 132); vline(19, 208, 223, 131)
@@ -192,7 +193,6 @@ def build():
     for c, k in zip(range(12, 16), (184, 185, 186, 187)): P(214, c, k)
     # yard 224-232
     yard(224, 0, 232, 19, lines_r=(224, 232), lines_c=(0, 4, 9, 10, 14, 19))
-    fill(224, 1, 224, 3, 255)
     for c, t in zip((2, 7, 12, 17), (46, 62, 52, 46)): ring(228, c, t)
     # 233-258: compound cols 0-12, wall and yard strip cols 13-19 (on to row 272)
     vline(13, 233, 272, 131); yard(233, 14, 272, 19, lines_c=(16,), lines_r=())
@@ -203,7 +203,8 @@ def build():
     # the five of a die at rows 243-251 is in BLOCKS
     # pocket below beside a small walled compound (253-257), the compound's
     # lower wall (row 252) its roof; its own lower wall, row 259, runs on
-    # from the small compound's and faces the yard
+    # from the small compound's and faces the yard, stepping down to row 260
+    # at the grid's edge (in walls)
     fill(253, 0, 258, 5, 255)
     hline(253, 6, 12, 116); vline(6, 254, 257, 132); hline(258, 6, 12, 115)
     wide.c0 = 8; wide(255, [62, 191, 62], top_t=239, top_s=191, bot_t=232)
@@ -265,7 +266,8 @@ def walls(g):
     117) over 116 (or 118): 250 such pairs. The figures, 115 + 117 = 300 and
     116 + 118 = 302, leave 50 lone 115s and 52 lone 116s, each against open
     background, a holder or a corner. Of the 52, row 30 takes 20 and the
-    lower sides of the pockets on rows 119, 149, 225, 259 and 278 take 25;
+    lower sides of the pockets on rows 119, 149, 224, 259-260 and 278 take
+    25;
     corners and holders take the other 7. Where a vertical wall meets a
     band, its post stands on the band's row next to it: the upper row for a
     wall coming down ((223, 9), (223, 19), (258, 12)), the lower row for a
@@ -274,21 +276,27 @@ def walls(g):
     (242, 12) stand on the lower row, and the cross walls of rows 128-129
     and 211-212 stand free of the side walls, to leave the pocket beside
     the small compound its lower wall. The yard's corner post at (170, 9)
-    gave its upper cell to plain wall (the post under it, (171, 9), tops the
-    wall below) so that the edge wall's top at (107, 19) has a post, as at
-    (107, 0), in place of a band end showing its ground strip.
+    went to the edge wall's top at (107, 19), which has a post as at
+    (107, 0) in place of a band end showing its ground strip; its cell is
+    yard line, where the lines of column 9 and row 170 meet over the post
+    (171, 9) that tops the wall below.
 
-    Open background: the pocket beside the small compound loses its row 259
-    to that wall (5 cells of 255) and its corner (258, 0) to the wall's end
-    post, 6 in all; the lower pocket of rows 216-224 gains the three cells
-    of row 223 that turned their ground side to it and the three of row
-    224 over them, its lower wall moving down to row 225 (6), and 255 stays
-    at 1130. Yard floor: the patch over the block of rows 268-272 (2) and
-    the yard's corner under that post (1) come in, row 225 at columns 1-3
-    (3) goes under the pocket's wall, and 64 stays at 785. The yard's floor
-    of row 215 parts the two pockets of rows 207-224 as before: joining
-    them would give 255 those three cells, but open background would meet
-    the yard's lines at (215, 0) and (215, 4) without a wall.
+    Open background: the lower pocket of rows 216-223 takes the upper row
+    of the wall of rows 223-224 at columns 1-3 (3 cells of 255), and the
+    wall's lower row runs on under it. The pocket beside the small compound
+    takes its corner (258, 0) and reaches down at the grid's edge to
+    (259, 0) and (259, 1) (3): its lower wall steps from row 259 down to
+    row 260 at the post (259, 2) and ends on the post (260, 0), each post
+    on its wall's row. 255 stays at 1130. Yard floor: row 225 at columns
+    1-3 (3) lies under the band again, (259, 0) goes to the pocket and
+    (260, 1-2) under its wall (3), and 64 stays at 785. Yard line: (260, 0)
+    takes the wall's end post and (170, 9) comes in, and 80 stays at 628.
+    The step's post is the 135 that stood at the band end (252, 0), now
+    plain wall like the other left ends of its kind ((232, 0), (241, 0)),
+    so 135 and 115 stay at 4 and 234. The yard's floor of row 215 parts
+    the two pockets of rows 207-223 as before: joining them would give 255
+    those three cells, but open background would meet the yard's lines at
+    (215, 0) and (215, 4) without a wall.
 
     The two pockets meet their yard's lines at columns 0 and 4 (rows
     208-214 and 216-222) and the floor of row 215 between them without a
@@ -306,11 +314,10 @@ def walls(g):
     # cells thick between two grounds: 115 faces the ground above, 116 the
     # ground below
     recode(161, 0, 19, YARD, 116)
-    recode(170, 0, 9, YARD, 115)
+    recode(170, 0, 8, YARD, 115)
     recode(190, 0, 7, (99,), 115); recode(191, 0, 9, YARD, 116)
     recode(206, 0, 19, YARD, 115); recode(207, 0, 8, YARD, 116)
     recode(223, 0, 19, YARD + (99, 131, 132), 115); recode(224, 0, 19, YARD, 116)
-    recode(225, 1, 3, YARD, 116)  # under the lower pocket of rows 216-224
     recode(232, 0, 19, YARD, 115); recode(233, 15, 19, YARD, 116)  # the strip from row 234
     recode(259, 1, 12, YARD, 116)
     recode(266, 0, 6, YARD, 115); recode(267, 0, 6, (99,), 116)
@@ -334,9 +341,12 @@ def walls(g):
     # on the upper row, so the lower cell stays plain wall
     g[128][7], g[129][7] = 117, 118
     g[224][9] = 116
-    # the yard's corner beside the pocket's lower wall: the wall ends on the
-    # pocket's corner post, (258, 0), and the yard's line starts under it
-    g[259][0] = 64
+    # the pocket beside the small compound reaches two cells further down at
+    # the grid's edge: its lower wall steps down from row 259 to row 260 at
+    # column 2, where the post (259, 2) joins the two, and ends on the post
+    # (260, 0) over the yard's line
+    g[259][0] = g[259][1] = 255
+    g[260][1] = g[260][2] = 116
     # edge walls: the compound between walls stands two cells in from either
     # edge, the lattice compound against single edge walls
     for r in range(120, 141):
@@ -402,10 +412,10 @@ def walls(g):
 CORNERS = {
     119: [(119, 1)],
     120: [(119, 18), (149, 19)],
-    121: [(54, 0), (258, 0), (87, 0), (99, 0), (107, 0), (149, 0), (171, 0), (278, 0)],
+    121: [(54, 0), (260, 0), (87, 0), (99, 0), (107, 0), (149, 0), (171, 0), (278, 0)],
     122: [(107, 16), (207, 19), (194, 17), (278, 13), (171, 9), (191, 9), (223, 19), (118, 16), (107, 19),
           (190, 9), (54, 19)],
-    135: [(141, 1), (252, 0), (242, 0)],
+    135: [(141, 1), (259, 2), (242, 0)],
     136: [(141, 18), (253, 12), (242, 12), (233, 19), (258, 12)],
     137: [(107, 3), (207, 9), (194, 7), (278, 6), (242, 13), (253, 13), (259, 13), (171, 8), (191, 8)],
     138: [(118, 3), (223, 9), (203, 7), (258, 13), (252, 13), (241, 13), (232, 13), (170, 8), (190, 8),
@@ -748,7 +758,7 @@ UNWALLED_POCKET_SIDES = frozenset(
 
 def open_background_walled(grid):
     """Open background meets ground only across a wall, but for the sides
-    of the two pockets of rows 207-224 listed above (the figures leave no
+    of the two pockets of rows 207-223 listed above (the figures leave no
     walls for them)."""
     failures = []
     for r in range(ROWS):
@@ -837,11 +847,6 @@ def vertical_walls_meet_band_walls(grid):
     return failures
 
 
-# Gaps that stand in a band because the figures leave nothing to pay for
-# closing them, as (upper row, first column, last column).
-STANDING_BAND_GAPS = frozenset([(223, 1, 3)])
-
-
 def bands_run_whole(grid):
     """A wall band (115 over 116, or a corner post in either row) runs on
     until it ends: no columns where neither of its rows holds wall between
@@ -859,7 +864,7 @@ def bands_run_whole(grid):
             while c < COLS and grid[r][c] not in walls and grid[r + 1][c] not in walls:
                 c += 1
             last = c - 1
-            if first > 0 and c < COLS and band[first - 1] and band[c] and (r, first, last) not in STANDING_BAND_GAPS:
+            if first > 0 and c < COLS and band[first - 1] and band[c]:
                 failures.append("the band of rows %d-%d is cut through both rows at columns %d-%d"
                                 % (r, r + 1, first, last))
     return failures
@@ -867,9 +872,6 @@ def bands_run_whole(grid):
 
 HORIZONTAL_WALLS = (115, 116, 117, 118)
 UNDER_A_POST = VERTICAL_WALLS + (107, 108, 133, 134) + CORNER_POSTS
-# Posts that stand off their wall's row because the figures leave nothing
-# to pay for moving them.
-STANDING_LOOSE_POSTS = frozenset([(258, 0)])
 
 
 def corner_posts_end_walls(grid):
@@ -879,7 +881,7 @@ def corner_posts_end_walls(grid):
     failures = []
     for r in range(ROWS):
         for c in range(COLS):
-            if grid[r][c] not in CORNER_POSTS or (r, c) in STANDING_LOOSE_POSTS:
+            if grid[r][c] not in CORNER_POSTS:
                 continue
             beside = [grid[r][cc] for cc in (c - 1, c + 1) if 0 <= cc < COLS]
             ends_row = any(k in HORIZONTAL_WALLS + CORNER_POSTS for k in beside)
