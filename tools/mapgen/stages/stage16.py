@@ -175,7 +175,8 @@ def build():
     yard(207, 0, 223, 19, lines_r=(207,), lines_c=(0, 4, 19))
     # two pockets at columns 1-3, parted by the yard's floor on row 215: the
     # upper one from the wall above the yard (row 206), the lower one down
-    # through the wall of rows 223-224 to a wall of its own on row 225
+    # into the upper row of the wall of rows 223-224, whose lower row runs on
+    # under it
     fill(208, 1, 214, 3, 255); fill(216, 1, 223, 3, 255)
     fill(208, 10, 223, 18, 99)
     vline(9, 208, 223, 132); vline(19, 208, 223, 131)
@@ -192,7 +193,6 @@ def build():
     for c, k in zip(range(12, 16), (184, 185, 186, 187)): P(214, c, k)
     # yard 224-232
     yard(224, 0, 232, 19, lines_r=(224, 232), lines_c=(0, 4, 9, 10, 14, 19))
-    fill(224, 1, 224, 3, 255)
     for c, t in zip((2, 7, 12, 17), (46, 62, 52, 46)): ring(228, c, t)
     # 233-258: compound cols 0-12, wall and yard strip cols 13-19 (on to row 272)
     vline(13, 233, 272, 131); yard(233, 14, 272, 19, lines_c=(16,), lines_r=())
@@ -203,7 +203,8 @@ def build():
     # the five of a die at rows 243-251 is in BLOCKS
     # pocket below beside a small walled compound (253-257), the compound's
     # lower wall (row 252) its roof; its own lower wall, row 259, runs on
-    # from the small compound's and faces the yard
+    # from the small compound's and faces the yard, stepping down to row 260
+    # at the grid's edge (in walls)
     fill(253, 0, 258, 5, 255)
     hline(253, 6, 12, 116); vline(6, 254, 257, 132); hline(258, 6, 12, 115)
     wide.c0 = 8; wide(255, [62, 191, 62], top_t=239, top_s=191, bot_t=232)
@@ -265,25 +266,37 @@ def walls(g):
     117) over 116 (or 118): 250 such pairs. The figures, 115 + 117 = 300 and
     116 + 118 = 302, leave 50 lone 115s and 52 lone 116s, each against open
     background, a holder or a corner. Of the 52, row 30 takes 20 and the
-    lower sides of the pockets on rows 119, 149, 225, 259 and 278 take 25;
-    corners and holders take the other 7. Which row a wall end's corner
-    sits on is free (138 at (224, 9) under 115, 137 at (207, 9) under 117),
-    so the corners at (224, 9), (224, 19), (242, 0), (242, 12) and (259, 12)
-    stand on the lower row, and the cross walls of rows 128-129 and 211-212
-    stand free of the side walls, to leave the pocket beside the small
-    compound its lower wall.
+    lower sides of the pockets on rows 119, 149, 224, 259-260 and 278 take
+    25;
+    corners and holders take the other 7. Where a vertical wall meets a
+    band, its post stands on the band's row next to it: the upper row for a
+    wall coming down ((223, 9), (223, 19), (258, 12)), the lower row for a
+    wall going on down ((207, 9), (253, 12)). A band's end with no wall
+    meeting it takes its post on either row, so (233, 19), (242, 0) and
+    (242, 12) stand on the lower row, and the cross walls of rows 128-129
+    and 211-212 stand free of the side walls, to leave the pocket beside
+    the small compound its lower wall. The yard's corner post at (170, 9)
+    went to the edge wall's top at (107, 19), which has a post as at
+    (107, 0) in place of a band end showing its ground strip; its cell is
+    yard line, where the lines of column 9 and row 170 meet over the post
+    (171, 9) that tops the wall below.
 
-    Open background: the pocket beside the small compound loses its row 259
-    to that wall (5 cells of 255) and its corner (258, 0) to the wall's end
-    post, 6 in all; the lower pocket of rows 216-224 gains the three cells
-    of row 223 that turned their ground side to it and the three of row
-    224 over them, its lower wall moving down to row 225 (6), and 255 stays
-    at 1130. Yard floor: the patch over the block of rows 268-272 (2) and
-    the yard's corner under that post (1) come in, row 225 at columns 1-3
-    (3) goes under the pocket's wall, and 64 stays at 785. The yard's floor
-    of row 215 parts the two pockets of rows 207-224 as before: joining
-    them would give 255 those three cells, but open background would meet
-    the yard's lines at (215, 0) and (215, 4) without a wall.
+    Open background: the lower pocket of rows 216-223 takes the upper row
+    of the wall of rows 223-224 at columns 1-3 (3 cells of 255), and the
+    wall's lower row runs on under it. The pocket beside the small compound
+    takes its corner (258, 0) and reaches down at the grid's edge to
+    (259, 0) and (259, 1) (3): its lower wall steps from row 259 down to
+    row 260 at the post (259, 2) and ends on the post (260, 0), each post
+    on its wall's row. 255 stays at 1130. Yard floor: row 225 at columns
+    1-3 (3) lies under the band again, (259, 0) goes to the pocket and
+    (260, 1-2) under its wall (3), and 64 stays at 785. Yard line: (260, 0)
+    takes the wall's end post and (170, 9) comes in, and 80 stays at 628.
+    The step's post is the 135 that stood at the band end (252, 0), now
+    plain wall like the other left ends of its kind ((232, 0), (241, 0)),
+    so 135 and 115 stay at 4 and 234. The yard's floor of row 215 parts
+    the two pockets of rows 207-223 as before: joining them would give 255
+    those three cells, but open background would meet the yard's lines at
+    (215, 0) and (215, 4) without a wall.
 
     The two pockets meet their yard's lines at columns 0 and 4 (rows
     208-214 and 216-222) and the floor of row 215 between them without a
@@ -301,11 +314,10 @@ def walls(g):
     # cells thick between two grounds: 115 faces the ground above, 116 the
     # ground below
     recode(161, 0, 19, YARD, 116)
-    recode(170, 0, 9, YARD, 115)
+    recode(170, 0, 8, YARD, 115)
     recode(190, 0, 7, (99,), 115); recode(191, 0, 9, YARD, 116)
     recode(206, 0, 19, YARD, 115); recode(207, 0, 8, YARD, 116)
     recode(223, 0, 19, YARD + (99, 131, 132), 115); recode(224, 0, 19, YARD, 116)
-    recode(225, 1, 3, YARD, 116)  # under the lower pocket of rows 216-224
     recode(232, 0, 19, YARD, 115); recode(233, 15, 19, YARD, 116)  # the strip from row 234
     recode(259, 1, 12, YARD, 116)
     recode(266, 0, 6, YARD, 115); recode(267, 0, 6, (99,), 116)
@@ -324,14 +336,17 @@ def walls(g):
     for c in (5, 14):
         g[160][c], g[161][c] = 117, 118
     g[191][1] = 116
-    # the cross wall of rows 128-129 carries a joint, and where a wall's end
-    # turns at the next row (223 over 224 at column 9) its upper cell stays
-    # plain wall
+    # the cross wall of rows 128-129 carries a joint; where the yard's wall
+    # at column 9 comes down onto the band of rows 223-224 the post stands
+    # on the upper row, so the lower cell stays plain wall
     g[128][7], g[129][7] = 117, 118
-    g[223][9] = 115
-    # the yard's corner beside the pocket's lower wall: the wall ends on the
-    # pocket's corner post, (258, 0), and the yard's line starts under it
-    g[259][0] = 64
+    g[224][9] = 116
+    # the pocket beside the small compound reaches two cells further down at
+    # the grid's edge: its lower wall steps down from row 259 to row 260 at
+    # column 2, where the post (259, 2) joins the two, and ends on the post
+    # (260, 0) over the yard's line
+    g[259][0] = g[259][1] = 255
+    g[260][1] = g[260][2] = 116
     # edge walls: the compound between walls stands two cells in from either
     # edge, the lattice compound against single edge walls
     for r in range(120, 141):
@@ -397,13 +412,13 @@ def walls(g):
 CORNERS = {
     119: [(119, 1)],
     120: [(119, 18), (149, 19)],
-    121: [(54, 0), (258, 0), (87, 0), (99, 0), (107, 0), (149, 0), (171, 0), (278, 0)],
-    122: [(107, 16), (207, 19), (194, 17), (278, 13), (171, 9), (191, 9), (224, 19), (118, 16), (170, 9),
+    121: [(54, 0), (260, 0), (87, 0), (99, 0), (107, 0), (149, 0), (171, 0), (278, 0)],
+    122: [(107, 16), (207, 19), (194, 17), (278, 13), (171, 9), (191, 9), (223, 19), (118, 16), (107, 19),
           (190, 9), (54, 19)],
-    135: [(141, 1), (252, 0), (242, 0)],
-    136: [(141, 18), (252, 12), (242, 12), (232, 19), (259, 12)],
+    135: [(141, 1), (259, 2), (242, 0)],
+    136: [(141, 18), (253, 12), (242, 12), (233, 19), (258, 12)],
     137: [(107, 3), (207, 9), (194, 7), (278, 6), (242, 13), (253, 13), (259, 13), (171, 8), (191, 8)],
-    138: [(118, 3), (224, 9), (203, 7), (258, 13), (252, 13), (241, 13), (232, 13), (170, 8), (190, 8),
+    138: [(118, 3), (223, 9), (203, 7), (258, 13), (252, 13), (241, 13), (232, 13), (170, 8), (190, 8),
           (53, 0), (141, 0), (141, 19), (53, 19)],
 }
 
@@ -532,6 +547,9 @@ def describe(s):
     s.check(walls_turn_from_open_background)
     s.check(decoration_on_ground)
     s.check(no_compound_ground_in_yards)
+    s.check(vertical_walls_meet_band_walls)
+    s.check(bands_run_whole)
+    s.check(corner_posts_end_walls)
     s.figures(
         counts={46: 10, 52: 4, 62: 100},
         scoring=110, target_cells=114,
@@ -658,6 +676,11 @@ def far_wall(grid):
 
 
 GROUND = (64, 80, 99)
+CORNER_POSTS = (119, 120, 121, 122, 135, 136, 137, 138)
+# what a band's upper and lower rows may hold: the plain wall, its joint,
+# or a corner post where the band ends or another wall meets it
+UPPER_BAND_ROW = (115, 117) + CORNER_POSTS
+LOWER_BAND_ROW = (116, 118) + CORNER_POSTS
 
 
 def walls_face_their_ground(grid):
@@ -678,7 +701,7 @@ def yard_strip(grid):
     """The yard strip at columns 15-19 runs from row 234 to row 272 under
     the wall of row 233."""
     failures = []
-    if any(grid[233][c] not in (116, 118) for c in range(15, 20)):
+    if any(grid[233][c] not in LOWER_BAND_ROW for c in range(15, 20)):
         failures.append("row 233 is not wall (116) at columns 15-19: %s" % grid[233][15:])
     for r in range(234, 273):
         if any(grid[r][c] not in (64, 80) for c in range(15, 20)):
@@ -696,7 +719,7 @@ def die_block(grid):
             failures.append("the die block does not reach row %d" % r)
     if any(grid[252][c] not in (115, 117) for c in range(1, 12)):
         failures.append("row 252 is not the compound's lower wall: %s" % grid[252][:13])
-    if any(grid[253][c] not in (116, 118) for c in range(7, 13)):
+    if any(grid[253][c] not in LOWER_BAND_ROW for c in range(7, 13)):
         failures.append("row 253 does not roof the small compound: %s" % grid[253][:13])
     return failures
 
@@ -735,7 +758,7 @@ UNWALLED_POCKET_SIDES = frozenset(
 
 def open_background_walled(grid):
     """Open background meets ground only across a wall, but for the sides
-    of the two pockets of rows 207-224 listed above (the figures leave no
+    of the two pockets of rows 207-223 listed above (the figures leave no
     walls for them)."""
     failures = []
     for r in range(ROWS):
@@ -792,4 +815,78 @@ def no_compound_ground_in_yards(grid):
             for rr, cc in neighbours(r, c):
                 if grid[rr][cc] in YARD:
                     failures.append("compound ground (%d, %d) meets the yard at (%d, %d)" % (r, c, rr, cc))
+    return failures
+
+
+VERTICAL_WALLS = (101, 131, 132)
+# Older joins where a vertical wall meets a band across the band's ground
+# strip (upper cell, lower cell): a vertical wall over a 115 or 117, or
+# under a 116 or 118. They stand as laid; no other join may show the strip.
+OLDER_STRIP_JOINS = frozenset([
+    ((97, 19), (98, 19)), ((119, 19), (120, 19)), ((142, 4), (143, 4)), ((171, 7), (172, 7)),
+    ((189, 7), (190, 7)), ((207, 10), (208, 10)), ((210, 10), (211, 10)), ((212, 10), (213, 10)),
+    ((222, 10), (223, 10)), ((272, 14), (273, 14)), ((278, 1), (279, 1)), ((278, 18), (279, 18)),
+    ((278, 19), (279, 19)), ((283, 0), (284, 0)), ((283, 1), (284, 1)), ((283, 18), (284, 18)),
+    ((283, 19), (284, 19))])
+
+
+def vertical_walls_meet_band_walls(grid):
+    """A vertical wall (101, 131, 132) comes down onto a band's upper row
+    (115, 117), or up to its lower row (116, 118), only at a corner post:
+    meeting the plain wall it would show the band's ground strip between
+    the two walls. The older joins listed above are the only exceptions."""
+    failures = []
+    for r in range(ROWS - 1):
+        for c in range(COLS):
+            above, below = grid[r][c], grid[r + 1][c]
+            strip = ((above in VERTICAL_WALLS and below in (115, 117))
+                     or (above in (116, 118) and below in VERTICAL_WALLS))
+            if strip and ((r, c), (r + 1, c)) not in OLDER_STRIP_JOINS:
+                failures.append("(%d, %d) %d meets (%d, %d) %d across the band's ground strip"
+                                % (r, c, above, r + 1, c, below))
+    return failures
+
+
+def bands_run_whole(grid):
+    """A wall band (115 over 116, or a corner post in either row) runs on
+    until it ends: no columns where neither of its rows holds wall between
+    two columns of band. A pocket may take one row of a band, never both."""
+    walls = set(WALLS) | set(CORNER_POSTS)
+    failures = []
+    for r in range(ROWS - 1):
+        band = [grid[r][c] in UPPER_BAND_ROW and grid[r + 1][c] in LOWER_BAND_ROW for c in range(COLS)]
+        c = 0
+        while c < COLS:
+            if grid[r][c] in walls or grid[r + 1][c] in walls:
+                c += 1
+                continue
+            first = c
+            while c < COLS and grid[r][c] not in walls and grid[r + 1][c] not in walls:
+                c += 1
+            last = c - 1
+            if first > 0 and c < COLS and band[first - 1] and band[c]:
+                failures.append("the band of rows %d-%d is cut through both rows at columns %d-%d"
+                                % (r, r + 1, first, last))
+    return failures
+
+
+HORIZONTAL_WALLS = (115, 116, 117, 118)
+UNDER_A_POST = VERTICAL_WALLS + (107, 108, 133, 134) + CORNER_POSTS
+
+
+def corner_posts_end_walls(grid):
+    """Every corner post (119-122, 135-138) ends a horizontal wall on its own
+    row (a 115-118 or another post beside it) or tops a vertical wall (a
+    vertical wall, joint or post right under it)."""
+    failures = []
+    for r in range(ROWS):
+        for c in range(COLS):
+            if grid[r][c] not in CORNER_POSTS:
+                continue
+            beside = [grid[r][cc] for cc in (c - 1, c + 1) if 0 <= cc < COLS]
+            ends_row = any(k in HORIZONTAL_WALLS + CORNER_POSTS for k in beside)
+            tops = r + 1 < ROWS and grid[r + 1][c] in UNDER_A_POST
+            if not (ends_row or tops):
+                failures.append("corner post %d at (%d, %d) ends no wall on its row and tops none"
+                                % (grid[r][c], r, c))
     return failures
