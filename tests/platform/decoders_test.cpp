@@ -28,10 +28,10 @@ struct Decoders : ::testing::Test {
     void TearDown() override { HeadlessReset(); }
 };
 
-// Waits until `done` holds, for a minute at most: only a hang runs into it.
+// Waits until `done` holds, for `limit` at most: only a hang runs into it.
 template <typename Done>
-bool waitUntil(Done done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+bool waitUntil(Done done, std::chrono::seconds limit = std::chrono::seconds(60)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -65,7 +65,8 @@ TEST_F(Decoders, ThatDoNotHeedAStopAreGivenUpAndTheGameEndsWithoutThem) {
     ASSERT_TRUE(waitUntil([] { return HeadlessDecodersHeld() == 2; }));
 
     // The game ends on a thread of its own here, so that an end that waits
-    // on the decoders for ever fails the test instead of hanging it.
+    // on the decoders for ever fails the test instead of hanging it (held
+    // decoders give up after a minute: the guard is well within that).
     AfterTheEnd after;
     std::atomic<bool> ended{false};
     std::thread game([&] {
@@ -78,7 +79,7 @@ TEST_F(Decoders, ThatDoNotHeedAStopAreGivenUpAndTheGameEndsWithoutThem) {
         after.reportsAfterASecondEnd = HeadlessReports().size();
         ended = true;
     });
-    const bool endedInTime = waitUntil([&] { return ended.load(); });
+    const bool endedInTime = waitUntil([&] { return ended.load(); }, std::chrono::seconds(30));
     if (!endedInTime) HeadlessHoldDecoders(false);  // lets the test end
     game.join();
     ASSERT_TRUE(endedInTime) << "the game's end waited for decoders that never stop";
