@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -676,8 +677,24 @@ struct Decoders {
     int threadsStarted = 0;
     int tracksOnGameThread = 0;  // decoded there as no decoder took them
 
+    // Only when the process ends by exit(), which the game itself never
+    // calls once decoders are given up (see the platforms' ShutdownKit): a
+    // library may, over an error of its own.
     ~Decoders() {
         stopDecoding = true;
+        {
+            std::lock_guard<std::mutex> lock(decoderHold.mutex);
+            decoderHold.changed.notify_all();
+        }
+        bool ended = false;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            ended = allDone.wait_for(lock, STOP_PATIENCE, [this] { return running == 0; });
+        }
+        // A decoder still busy is kept in the decoding library: joining it
+        // would wait for ever, and what exit destroys after this it may
+        // still touch. The process ends here instead, as a failure.
+        if (!ended) std::_Exit(EXIT_FAILURE);
         for (std::thread& decoder : threads)
             if (decoder.joinable()) decoder.join();
     }

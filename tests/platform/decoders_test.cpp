@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -116,6 +117,23 @@ TEST_F(Decoders, ThatDoNotHeedAStopAreGivenUpAndTheGameEndsWithoutThem) {
     StartSound(later, SOUND_PLAY_BACKGROUND, 1);
     EXPECT_EQ(IsSoundPlaying(later), 1);
     EXPECT_EQ(coreSoundSamplesHeld(), THREE_SECONDS);
+}
+
+TEST_F(Decoders, ThatDoNotHeedAStopDoNotKeepAnExitFromEndingTheProcess) {
+    // A library may end the game by exit() while a decoder is kept in the
+    // decoding library: the process still ends, as a failure, instead of
+    // waiting on it (the held decoder would let go only after a minute).
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string path = temp.file("track.ogg");
+    ASSERT_TRUE(fixtures::writeOgg(path, 44100, 2, 3 * 44100));
+    EXPECT_EXIT(
+        {
+            HeadlessStickDecoders(true);
+            LoadSoundFile(path.c_str(), 3, -1);
+            if (waitUntil([] { return HeadlessDecodersHeld() == 1; })) std::exit(0);
+            std::exit(2);
+        },
+        ::testing::ExitedWithCode(EXIT_FAILURE), "");
 }
 
 TEST_F(Decoders, ThatHeedAStopAreWaitedForAndNothingIsSaid) {
