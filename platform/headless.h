@@ -141,11 +141,20 @@ int HeadlessVoicesPlaying(int handle);
 int HeadlessDecoderThreadsStarted();
 int HeadlessTracksDecodedByGameThread();
 int HeadlessDecodersHeld();
+// Running: decoder threads started that have not ended. Unjoined: started
+// and not yet joined, ended or not (the game thread's to ask).
+int HeadlessDecoderThreadsRunning();
+int HeadlessDecoderThreadsUnjoined();
 // While `hold` is set, each decoder thread waits after the first piece of
 // every track it decodes until it is released, the decoding is stopped, or a
 // minute has passed; the game thread never waits there. Off after
 // HeadlessReset.
 void HeadlessHoldDecoders(bool hold);
+// The same, but a stop does not release them: they stand for decoders kept
+// in the decoding library, which a stop gives up on. Let go (false, or
+// HeadlessReset), they are waited for if a stop gave up on them, so that no
+// thread outlives the test. Call it from the thread that drives the kit.
+void HeadlessStickDecoders(bool stick);
 // The arena limit the kit set for the C library's allocator when it started
 // (0: none yet); kept by HeadlessReset, as it holds for the whole process.
 int HeadlessAllocatorArenaLimit();

@@ -46,9 +46,15 @@ void coreFinishLoading();
 // its window meanwhile.
 bool coreWaitForLoading(int milliseconds);
 // Stops the decoding of sounds at once, when the game ends: the tracks not
-// yet decoded stay silent, and nothing is said of them.
-void coreStopLoading();
-void coreReleaseAllSounds();
+// yet decoded stay silent, and nothing is said of them. It waits about a
+// second at most for the decoders to stop: false when some are still busy
+// after that (kept in the decoding library), each track named in a line.
+// Those are given up: nothing waits for them again, and the platform ends
+// the process without them once its own shutdown is done.
+bool coreStopLoading();
+// Stops the decoding and lets every sound go; false, with the sounds kept,
+// when decoders were given up (see coreStopLoading).
+bool coreReleaseAllSounds();
 // Has every thread allocate from one arena of the C library's allocator;
 // the platforms call it when the kit starts, before any thread does.
 void coreShareAllocatorArena();
@@ -59,9 +65,15 @@ struct CoreDecoderCounts {
     int threadsStarted = 0;
     int tracksOnGameThread = 0;
     int held = 0;
+    int running = 0;
 };
 CoreDecoderCounts coreDecoderCounts();
-void coreHoldDecoders(bool hold);
+// Decoder threads started and not yet joined; the game thread's alone.
+int coreDecoderThreadsUnjoined();
+// With `heedsStop` false, a held decoder stays held through a stop, as one
+// kept in the decoding library would; letting go of decoders a stop gave up
+// on waits for them to end.
+void coreHoldDecoders(bool hold, bool heedsStop = true);
 
 int coreImageCount();
 

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -346,12 +347,14 @@ thread_local bool onDecoderThread = false;
 
 // The tests can hold every decoder thread after the first piece of its
 // track, until they release it or the decoding is stopped (a minute at
-// most), to see what a stop does to tracks part way through.
+// most), to see what a stop does to tracks part way through. A hold deaf to
+// the stop stands in for a decoder stuck in the decoding library.
 struct DecoderHold {
     std::mutex mutex;
     std::condition_variable changed;
-    bool held = false;  // under mutex
-    int waiting = 0;    // decoders held now; under mutex
+    bool held = false;       // under mutex
+    bool heedsStop = true;   // under mutex
+    int waiting = 0;         // decoders held now; under mutex
 };
 DecoderHold decoderHold;
 
@@ -359,7 +362,9 @@ void waitWhileHeld() {
     std::unique_lock<std::mutex> lock(decoderHold.mutex);
     if (!decoderHold.held) return;
     ++decoderHold.waiting;
-    decoderHold.changed.wait_for(lock, std::chrono::minutes(1), [] { return !decoderHold.held || stopDecoding; });
+    decoderHold.changed.wait_for(lock, std::chrono::minutes(1), [] {
+        return !decoderHold.held || (decoderHold.heedsStop && stopDecoding);
+    });
     --decoderHold.waiting;
 }
 
@@ -380,6 +385,7 @@ std::vector<int16_t> decodeOggBody(DecodeJob& job, bool* stopped) {
     std::vector<int16_t> out;
     const char* why = nullptr;
     bool damaged = false;  // decoding failed before the stream's end
+    bool changed = false;  // a later chained stream has another rate or channels
     try {
         out.reserve(static_cast<size_t>(job.reservation.samples));
         MixConverter converter;
@@ -399,7 +405,8 @@ std::vector<int16_t> decodeOggBody(DecodeJob& job, bool* stopped) {
             if (got <= 0) break;
             // Chained streams may change format; this game's tracks do not.
             vorbis_info* now = ov_info(file, section);
-            if (now == nullptr || now->channels != channels || now->rate != rate) break;
+            changed = now == nullptr || now->channels != channels || now->rate != rate;
+            if (changed) break;
             const size_t samples = static_cast<size_t>(got) / sizeof(int16_t);
             if (frames == 0 && onDecoderThread) waitWhileHeld();
             frames += static_cast<long long>(samples) / channels;
@@ -420,9 +427,11 @@ std::vector<int16_t> decodeOggBody(DecodeJob& job, bool* stopped) {
     // The game is ending: nothing is said of a track it will never play.
     if (*stopped) return out;
     // A track that yields nothing is a failed load like any other, and one
-    // that breaks off in damage plays only what came before: both are said.
+    // that breaks off in damage or changes format plays only what came
+    // before: all are said.
     if (why == nullptr && out.empty()) why = damaged ? "damaged: nothing in it can be decoded" : "holds no sound";
     else if (why == nullptr && damaged) why = "damaged part way: only what comes before plays";
+    else if (why == nullptr && changed) why = "changes its rate or channels part way: only what comes before plays";
     if (why != nullptr) coreReportLoadFailure(job.path, why);
     return out;
 }
@@ -458,25 +467,57 @@ bool decodeTrack(DecodeJob& job) noexcept {
 // next one is started or the game thread waits; the game thread starts one
 // when it queues a track and fewer are running. Everything is in place
 // before the first frame is shown or any sound is used. A program that ends
-// while tracks are still being decoded stops them.
+// while tracks are still being decoded stops them, and waits STOP_PATIENCE
+// at most for the decoders to see it: one still busy after that is kept in
+// the decoding library (a file it loops on), and is given up, so that the
+// game can end without it.
 constexpr int DECODER_THREADS = 8;
+constexpr auto STOP_PATIENCE = std::chrono::milliseconds(1000);
+constexpr auto WITHOUT_LIMIT = std::chrono::milliseconds::max();
 
 // Lock order: decoders.mutex is never held while a job is decoded or ended,
 // so it is never held together with soundMutex (which a job's budget takes)
 // or decoderHold.mutex.
 struct Decoders {
+    struct Busy {
+        std::thread::id thread;
+        std::string path;
+    };
+
     std::mutex mutex;
     std::condition_variable allDone;  // no decoder running
     std::deque<DecodeJob> waiting;    // under mutex
     int running = 0;                  // under mutex
     std::vector<std::thread::id> ended;  // decoders done but not joined; under mutex
+    std::vector<Busy> busy;  // the track each decoder thread is on, named if it is given up; under mutex
+    // Set when a stop gave up on decoders still busy. They are left to
+    // themselves: stopDecoding stays set for them, the sounds and the budget
+    // they may still touch are kept, and nothing waits for them again until
+    // they have ended. Under mutex.
+    bool givenUp = false;
     std::vector<std::thread> threads;    // the game thread's alone
     // Watched by the tests, since the sounds were last released; under mutex.
     int threadsStarted = 0;
     int tracksOnGameThread = 0;  // decoded there as no decoder took them
 
+    // Only when the process ends by exit(), which the game itself never
+    // calls once decoders are given up (see the platforms' ShutdownKit): a
+    // library may, over an error of its own.
     ~Decoders() {
         stopDecoding = true;
+        {
+            std::lock_guard<std::mutex> lock(decoderHold.mutex);
+            decoderHold.changed.notify_all();
+        }
+        bool ended = false;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            ended = allDone.wait_for(lock, STOP_PATIENCE, [this] { return running == 0; });
+        }
+        // A decoder still busy is kept in the decoding library: joining it
+        // would wait for ever, and what exit destroys after this it may
+        // still touch. The process ends here instead, as a failure.
+        if (!ended) std::_Exit(EXIT_FAILURE);
         for (std::thread& decoder : threads)
             if (decoder.joinable()) decoder.join();
     }
@@ -489,13 +530,24 @@ Decoders decoders;
 bool decodeOneWaiting(std::unique_lock<std::mutex>& lock) {
     if (decoders.waiting.empty()) return false;
     bool decoded = false;
+    bool named = false;
     {
         DecodeJob job = std::move(decoders.waiting.front());
         decoders.waiting.pop_front();
+        if (onDecoderThread) {
+            try {
+                decoders.busy.push_back({std::this_thread::get_id(), job.path});
+                named = true;
+            } catch (const std::exception&) {
+                // Unnamed: only a line is lost should it be given up.
+            }
+        }
         lock.unlock();
         decoded = decodeTrack(job);
     }
     lock.lock();
+    if (named)
+        std::erase_if(decoders.busy, [](const Decoders::Busy& b) { return b.thread == std::this_thread::get_id(); });
     if (decoded && !onDecoderThread) ++decoders.tracksOnGameThread;
     return true;
 }
@@ -554,16 +606,29 @@ void queueTrack(DecodeJob&& job) {
 // Waits until every track queued so far is decoded, or dropped while
 // stopDecoding holds. Only the game thread calls it; rather than only wait,
 // it decodes waiting tracks too, and those no thread could be started for.
-void finishDecoding() {
+// Given a patience, it waits that long at most for the decoder threads:
+// false, with them left running, when some are still busy. Decoders given
+// up on are not waited for at all.
+bool finishDecoding(std::chrono::milliseconds patience = WITHOUT_LIMIT) {
     {
         std::unique_lock<std::mutex> lock(decoders.mutex);
         while (decodeOneWaiting(lock)) {
         }
-        decoders.allDone.wait(lock, [] { return decoders.running == 0; });
+        const auto allEnded = [] { return decoders.running == 0; };
+        if (decoders.givenUp) {
+            if (!allEnded()) return false;
+            decoders.givenUp = false;
+            stopDecoding = false;
+        } else if (patience == WITHOUT_LIMIT) {
+            decoders.allDone.wait(lock, allEnded);
+        } else if (!decoders.allDone.wait_for(lock, patience, allEnded)) {
+            return false;
+        }
         decoders.ended.clear();
     }
     for (std::thread& decoder : decoders.threads) decoder.join();
     decoders.threads.clear();
+    return true;
 }
 
 // What a process-wide setting of the C library's allocator asked for; see
@@ -646,18 +711,32 @@ bool coreWaitForLoading(int milliseconds) {
                                        [] { return decoders.running == 0; }))
             return false;
     }
-    finishDecoding();
-    return true;
+    return finishDecoding();
 }
 
-void coreStopLoading() {
+bool coreStopLoading() {
     stopDecoding = true;
     {
         std::lock_guard<std::mutex> lock(decoderHold.mutex);
         decoderHold.changed.notify_all();
     }
-    finishDecoding();
-    stopDecoding = false;
+    if (finishDecoding(STOP_PATIENCE)) {
+        stopDecoding = false;
+        return true;
+    }
+    // Each track left behind is named once, as the one that kept the game.
+    std::vector<std::string> left;
+    {
+        std::lock_guard<std::mutex> lock(decoders.mutex);
+        if (decoders.givenUp) return false;
+        decoders.givenUp = true;
+        try {
+            for (const Decoders::Busy& busy : decoders.busy) left.push_back(busy.path);
+        } catch (const std::exception&) {
+        }
+    }
+    for (const std::string& path : left) coreReportLoadFailure(path, "still being decoded when the game ended: left unfinished");
+    return false;
 }
 
 void coreShareAllocatorArena() {
@@ -674,16 +753,32 @@ CoreDecoderCounts coreDecoderCounts() {
         std::lock_guard<std::mutex> lock(decoders.mutex);
         counts.threadsStarted = decoders.threadsStarted;
         counts.tracksOnGameThread = decoders.tracksOnGameThread;
+        counts.running = decoders.running;
     }
     std::lock_guard<std::mutex> lock(decoderHold.mutex);
     counts.held = decoderHold.waiting;
     return counts;
 }
 
-void coreHoldDecoders(bool hold) {
-    std::lock_guard<std::mutex> lock(decoderHold.mutex);
-    decoderHold.held = hold;
-    decoderHold.changed.notify_all();
+int coreDecoderThreadsUnjoined() { return static_cast<int>(decoders.threads.size()); }
+
+void coreHoldDecoders(bool hold, bool heedsStop) {
+    {
+        std::lock_guard<std::mutex> lock(decoderHold.mutex);
+        decoderHold.held = hold;
+        decoderHold.heedsStop = heedsStop;
+        decoderHold.changed.notify_all();
+    }
+    if (hold) return;
+    // Decoders a stop gave up on are waited for once let go, so that none
+    // outlives the test that held them.
+    {
+        std::lock_guard<std::mutex> lock(decoders.mutex);
+        if (!decoders.givenUp) return;
+        decoders.givenUp = false;
+    }
+    finishDecoding();
+    stopDecoding = false;
 }
 
 int StartSound(int handle, int playType, int fromStart) {
@@ -787,8 +882,10 @@ int coreSoundCount() {
     return static_cast<int>(sounds.size());
 }
 
-void coreReleaseAllSounds() {
-    coreStopLoading();
+bool coreReleaseAllSounds() {
+    // A decoder given up on may still store its track and give back its
+    // budget: both are kept for it.
+    if (!coreStopLoading()) return false;
     {
         std::lock_guard<std::mutex> lock(decoders.mutex);
         decoders.threadsStarted = 0;
@@ -798,6 +895,7 @@ void coreReleaseAllSounds() {
     sounds.clear();
     sounds.shrink_to_fit();
     samplesHeld = 0;
+    return true;
 }
 
 long long coreSoundSamplesHeld() {

@@ -272,5 +272,8 @@ int HeadlessSoundCount() { return coreSoundCount(); }
 int HeadlessDecoderThreadsStarted() { return coreDecoderCounts().threadsStarted; }
 int HeadlessTracksDecodedByGameThread() { return coreDecoderCounts().tracksOnGameThread; }
 int HeadlessDecodersHeld() { return coreDecoderCounts().held; }
+int HeadlessDecoderThreadsRunning() { return coreDecoderCounts().running; }
+int HeadlessDecoderThreadsUnjoined() { return coreDecoderThreadsUnjoined(); }
 void HeadlessHoldDecoders(bool hold) { coreHoldDecoders(hold); }
+void HeadlessStickDecoders(bool stick) { coreHoldDecoders(stick, false); }
 int HeadlessAllocatorArenaLimit() { return coreAllocatorArenaLimit(); }

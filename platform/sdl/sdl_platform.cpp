@@ -458,9 +458,16 @@ int SetScreenMode(int width, int height, int, int) {
 
 int ShutdownKit() {
     if (kit.initialised) destroyWindow();
-    coreReleaseAllSounds();
+    const bool soundsReleased = coreReleaseAllSounds();
     releaseSingleCopyLock();
     kit.initialised = false;
+    // A decoder kept in the decoding library was given up when the game
+    // ended: joining it would wait for ever, and the static destructors
+    // would free what it may still touch. With the window, the audio thread
+    // and the locks gone, the game ends here, as on a lost display; its
+    // files are safe, written only when made, through a temporary file and
+    // a rename.
+    if (!soundsReleased) _exit(0);
     return 0;
 }
 
@@ -482,10 +489,14 @@ int PresentFrame() {
     if (!kit.initialised) return -1;
     // While sounds are still being decoded the window is answered: a close
     // (or SIGTERM, which SDL turns into one) stops the decoders, and the
-    // game ends at its next PumpMessages instead of after the decoding.
+    // game ends at its next PumpMessages instead of after the decoding,
+    // without any decoder the stop had to give up on.
     while (!coreWaitForLoading(20)) {
         drainEvents();
-        if (kit.closed) coreStopLoading();
+        if (kit.closed) {
+            coreStopLoading();
+            break;
+        }
     }
     if (SDL_UpdateTexture(kit.texture, nullptr, coreFrame(), KIT_SCREEN_WIDTH * sizeof(uint32_t)) != 0) return -1;
     SDL_RenderClear(kit.renderer);
