@@ -303,6 +303,9 @@ OggVorbis_File* openOgg(std::FILE* stream, const char** why, long long* claimed)
         *why = "not an Ogg Vorbis stream";
         return nullptr;
     }
+    // The library may leave a chain whose first link is short at its second
+    // link; a track plays from its start.
+    if (ov_seekable(file) != 0) ov_raw_seek(file, 0);
     vorbis_info* info = ov_info(file, -1);
     const long long total = std::max<long long>(ov_pcm_total(file, -1), 0);
     const char* refused = info == nullptr ? UNPLAYABLE : refusalOf(info->channels, info->rate, total);

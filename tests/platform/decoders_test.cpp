@@ -16,18 +16,11 @@
 #include "platform/kit.h"
 #include "fixtures/files.h"
 #include "support/ogg_file.h"
+#include "support/track_load.h"
 
 namespace {
 
-struct Decoders : ::testing::Test {
-    fixtures::TempFolder temp;
-    void SetUp() override {
-        HeadlessReset();
-        HeadlessSetBaseFolder("");
-        InitializeKit();
-    }
-    void TearDown() override { HeadlessReset(); }
-};
+using Decoders = fixtures::SoundKitTest;
 
 // Waits until `done` holds, for `limit` at most: only a hang runs into it.
 template <typename Done>
@@ -166,11 +159,9 @@ TEST_F(Decoders, ThatEndedAreJoinedWhileLoadingGoesOn) {
 }
 
 // A track of links chained one after another, under serial numbers of
-// their own, each a tone at its own rate and channels: the first lasts
-// three seconds, the others one. (The decoding library starts a chain whose
-// first link is under a second or two at its second link.)
+// their own, each a tone at its own rate, channels and length.
 struct Link {
-    int rate, channels;
+    int rate, channels, seconds;
 };
 
 std::vector<uint8_t> chainOf(const fixtures::TempFolder& temp, const std::vector<Link>& links) {
@@ -178,7 +169,7 @@ std::vector<uint8_t> chainOf(const fixtures::TempFolder& temp, const std::vector
     int serial = 1;
     for (const Link& link : links) {
         const std::string path = temp.file("link.ogg");
-        if (!fixtures::writeOgg(path, link.rate, link.channels, link.rate * (serial == 1 ? 3 : 1))) return {};
+        if (!fixtures::writeOgg(path, link.rate, link.channels, link.rate * link.seconds)) return {};
         const std::vector<uint8_t> alone = fixtures::readBytes(path).value_or(std::vector<uint8_t>{});
         const std::vector<uint8_t> paged = fixtures::oggFileOf(fixtures::oggPackets(alone), serial++);
         chain.insert(chain.end(), paged.begin(), paged.end());
@@ -196,11 +187,15 @@ TEST_F(Decoders, ChainedLinksPlayWholeUnlessALaterOneChangesFormat) {
         bool said;
     };
     const Case cases[] = {
-        {"three links alike", {{44100, 2}, {44100, 2}, {44100, 2}}, 5 * SECOND, false},
-        {"alike at another rate", {{48000, 2}, {48000, 2}}, 4 * SECOND, false},
-        {"the rate changes", {{44100, 2}, {22050, 2}}, 3 * SECOND, true},
-        {"the channels change", {{44100, 2}, {44100, 1}}, 3 * SECOND, true},
-        {"the third changes", {{44100, 2}, {44100, 2}, {48000, 2}}, 4 * SECOND, true},
+        {"three links alike", {{44100, 2, 3}, {44100, 2, 1}, {44100, 2, 1}}, 5 * SECOND, false},
+        {"alike at another rate", {{48000, 2, 3}, {48000, 2, 1}}, 4 * SECOND, false},
+        // The decoding library opens a chain at its second link when the
+        // first is short; the track still plays from its start.
+        {"a short first link", {{44100, 2, 1}, {44100, 2, 1}}, 2 * SECOND, false},
+        {"the rate changes", {{44100, 2, 3}, {22050, 2, 1}}, 3 * SECOND, true},
+        {"the channels change", {{44100, 2, 3}, {44100, 1, 1}}, 3 * SECOND, true},
+        {"the third changes", {{44100, 2, 3}, {44100, 2, 1}, {48000, 2, 1}}, 4 * SECOND, true},
+        {"a short first link, then a change", {{44100, 2, 1}, {22050, 2, 1}}, 1 * SECOND, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

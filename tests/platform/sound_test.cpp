@@ -28,14 +28,7 @@ namespace fs = std::filesystem;
 // 44100 Hz at 60 frames a second: 735 mixer frames per presented frame.
 constexpr int SAMPLES_PER_FRAME = 735;
 
-struct SoundFixture : ::testing::Test {
-    fixtures::TempFolder temp;
-    void SetUp() override {
-        HeadlessReset();
-        HeadlessSetBaseFolder("");
-        InitializeKit();
-    }
-    void TearDown() override { HeadlessReset(); }
+struct SoundFixture : fixtures::SoundKitTest {
     // A sound lasting exactly `frames` presented frames.
     int loadFrames(int frames, int16_t value = 1000) {
         std::string path = temp.file("fx.wav");

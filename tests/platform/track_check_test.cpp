@@ -294,37 +294,30 @@ const TrackCase TRACK_CASES[] = {
 
 std::string caseName(const ::testing::TestParamInfo<TrackCase>& info) { return info.param.name; }
 
-struct ACraftedTrack : ::testing::TestWithParam<TrackCase> {
-    Bytes made() {
-        const Track& track = threeSeconds();
-        EXPECT_GT(track.own.residuesEnd, 0);
-        const Bytes bytes = GetParam().make(track);
-        EXPECT_FALSE(bytes.empty());
-        return bytes;
-    }
-};
+// The case's file, made from the three-second track.
+Bytes made(const TrackCase& c) {
+    const Track& track = threeSeconds();
+    EXPECT_GT(track.own.residuesEnd, 0);
+    const Bytes bytes = c.make(track);
+    EXPECT_FALSE(bytes.empty());
+    return bytes;
+}
+
+struct ACraftedTrack : ::testing::TestWithParam<TrackCase> {};
 
 TEST_P(ACraftedTrack, IsJudgedFromItsBytes) {
-    const Bytes bytes = made();
+    const Bytes bytes = made(GetParam());
     ASSERT_FALSE(bytes.empty());
     const char* refused = trackRefusal(bytes.data(), bytes.size());
     EXPECT_STREQ(refused, GetParam().why);
 }
 
-struct ACraftedTrackLoaded : ACraftedTrack {
-    fixtures::TempFolder temp;
-    void SetUp() override {
-        HeadlessReset();
-        HeadlessSetBaseFolder("");
-        InitializeKit();
-    }
-    void TearDown() override { HeadlessReset(); }
-};
+struct ACraftedTrackLoaded : fixtures::SoundKitTest, ::testing::WithParamInterface<TrackCase> {};
 
 // Through the game's own loading, from a file: what the walk passes the
 // library plays, and what it refuses is said in one line.
 TEST_P(ACraftedTrackLoaded, PlaysOrIsRefusedInOneLine) {
-    const Bytes bytes = made();
+    const Bytes bytes = made(GetParam());
     ASSERT_FALSE(bytes.empty());
     const std::string path = temp.file("crafted.ogg");
     ASSERT_TRUE(fixtures::writeBytes(path, bytes));
@@ -333,6 +326,47 @@ TEST_P(ACraftedTrackLoaded, PlaysOrIsRefusedInOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(Tracks, ACraftedTrack, ::testing::ValuesIn(TRACK_CASES), caseName);
 INSTANTIATE_TEST_SUITE_P(Tracks, ACraftedTrackLoaded, ::testing::ValuesIn(TRACK_CASES), caseName);
+
+// Bits flipped in the identification and set-up headers, a fixed set of
+// them, alone and with a whole link after: each file loads (perhaps
+// silent) or is refused, with a line at most and never a crash.
+struct ADamagedHeader : fixtures::SoundKitTest {};
+
+TEST_F(ADamagedHeader, LoadsOrIsRefusedInALineAtMost) {
+    const Track& track = threeSeconds();
+    const std::vector<fixtures::OggPacket> packets = fixtures::oggPackets(track.bytes);
+    ASSERT_GT(packets.size(), 3u);
+    std::mt19937 random(12345);
+    int refused = 0;
+    for (int i = 0; i < 300; ++i) {
+        SCOPED_TRACE(i);
+        HeadlessReset();
+        HeadlessSetBaseFolder("");
+        InitializeKit();
+        std::vector<fixtures::OggPacket> damaged = packets;
+        Bytes& header = damaged[i % 3 == 0 ? 0 : 2].bytes;
+        for (int flip = 0; flip <= i % 4; ++flip) {
+            // Past the packet's mark, which the library checks first.
+            const size_t bit = 56 + random() % (header.size() * 8 - 56);
+            header[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
+        }
+        Bytes file = fixtures::oggFileOf(damaged, 1);
+        if (i % 5 == 4) file = chained({file, inStream(track.bytes, 7)});
+        const std::string path = temp.file("damaged.ogg");
+        ASSERT_TRUE(fixtures::writeBytes(path, file));
+        const int handle = LoadSoundFile(path.c_str(), 3, -1);
+        if (handle >= 0) StartSound(handle, SOUND_PLAY_BACKGROUND, 1);
+        refused += handle < 0 ? 1 : 0;
+        EXPECT_LE(HeadlessReports().size(), 1u);
+        if (handle < 0) {
+            EXPECT_EQ(HeadlessReports().size(), 1u);
+        }
+        EXPECT_LE(coreSoundSamplesHeld(), 2 * 3LL * 44100 * 2);
+    }
+    // Most flips break the headers; some land where they change nothing.
+    EXPECT_GT(refused, 100);
+    EXPECT_LT(refused, 300);
+}
 
 // What the walk counts is what the headers hold, over every stream.
 TEST(TrackTotals, CountWhatEveryStreamsHeadersHold) {

@@ -1,4 +1,5 @@
-// Loading a music track in the headless kit and checking what comes of it.
+// Sounds in the headless kit: a fresh kit for each test, and loading a
+// music track and checking what comes of it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,11 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/files.h"
 #include "platform/core/core.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 
 namespace fixtures {
+
+// A fresh headless kit, its files read from nowhere in particular, and a
+// folder of the test's own for the files it makes.
+struct SoundKitTest : ::testing::Test {
+    TempFolder temp;
+    void SetUp() override {
+        HeadlessReset();
+        HeadlessSetBaseFolder("");
+        InitializeKit();
+    }
+    void TearDown() override { HeadlessReset(); }
+};
 
 // Loads `path` as a track and checks what comes of it. With `why` nullptr
 // it loads and plays, and nothing is said; otherwise it is refused, nothing
