@@ -19,16 +19,23 @@ namespace {
 // What each part of a track makes the library build, and the bound that
 // holds it. The game's own tracks are one stream of 38 codebooks of at most
 // 6,561 entries (11,241 in all) and 2 residues of 100 partition values on a
-// 2-dimension classbook (400 cells in all); every bound is far above any
-// encoder's and is counted over the whole file, every stream in it.
+// 2-dimension classbook (400 cells in all), and a comment header of one
+// comment. Every bound is counted over the whole file, every stream in it,
+// and is set where a crafted track costs the game a fraction of a second
+// more than its own while a chain of a score of honest tracks still plays:
+// what it costs at a bound is written beside it, for each of the eleven
+// tracks on the machine that measured it.
 //
 // - The file: the library reads every page of every stream to find its
 //   links, and to find its length it reads back from the end in pieces,
 //   reading forward to the end each time: bytes that belong to no page cost
-//   it time that grows with their square. 120 s of stereo at the top
-//   quality is under 10 MB.
-constexpr long long MAX_TRACK_BYTES = 16LL << 20;
+//   it time that grows with their square (64 MB: half a minute). 120 s of
+//   stereo at the top quality is under 10 MB; 16 MiB cost 0.26 s a track.
+constexpr long long MAX_TRACK_BYTES = 10LL << 20;
 constexpr long long MAX_UNPAGED_BYTES = 64LL << 10;
+// - Comments: the library keeps each comment of every comment header apart
+//   (4 million empty ones in 16 MiB: 0.8 s and 30 MB a track).
+constexpr long long MAX_TRACK_COMMENTS = 1024;
 // - Streams: the library keeps every link's headers and builds every
 //   link's tables, and finds the links with a call that nests once a link:
 //   tens of thousands overflow its stack. This check keeps a state for each
@@ -36,18 +43,24 @@ constexpr long long MAX_UNPAGED_BYTES = 64LL << 10;
 constexpr int MAX_TRACK_STREAMS = 32;
 // - Codebooks: decode tables of each book's entries, partly on the
 //   decoding thread's stack (a book of a million entries overflows it).
+//   A stereo track at 44.1 kHz has about 11,700 entries; a mono one at
+//   8 kHz 3,200.
 constexpr long long MAX_BOOK_ENTRIES = 65536;
-constexpr long long MAX_TRACK_ENTRIES = 1LL << 20;
+constexpr long long MAX_TRACK_ENTRIES = 1LL << 18;
 // - Values: a book with a value lookup is unpacked into entries times
-//   dimensions numbers.
-constexpr long long MAX_BOOK_VALUES = 1LL << 20;
-constexpr long long MAX_TRACK_VALUES = 1LL << 22;
+//   dimensions numbers, and a value table (lookup type 2) is read value by
+//   value when the file is opened, on the game thread (2^22 values: 0.2 s
+//   a track). A stereo track at 44.1 kHz has about 61,000; a mono one at
+//   8 kHz 8,500.
+constexpr long long MAX_BOOK_VALUES = 1LL << 18;
+constexpr long long MAX_TRACK_VALUES = 1LL << 20;
 // - Residues: each builds a table of every partition value its classbook
 //   can code, classifications to the power of the book's dimensions, each
 //   value an array of those dimensions; counted here as cells, values
 //   times dimensions. One 16-dimension classbook and 62 residues of 2
-//   classifications on it would take 360 MB.
-constexpr long long MAX_RESIDUE_CELLS = 1LL << 20;
+//   classifications on it would take 360 MB; 2^20 cells take 80 ms and
+//   7 MB a track.
+constexpr long long MAX_RESIDUE_CELLS = 1LL << 18;
 // - Floors, mappings and modes: their format bounds them (at most 64 of
 //   each, a few hundred small fields); read, not bounded.
 //
@@ -63,6 +76,7 @@ constexpr const char* TOO_MANY_STREAMS = "it holds more streams than any track d
 constexpr const char* TOO_LARGE = "larger than any track the game can hold";
 constexpr const char* UNPAGED = "more than a little of it belongs to no page";
 constexpr const char* STRAY_PAGES = "it holds pages of a stream that never begins";
+constexpr const char* TOO_MANY_COMMENTS = "it holds more comments than any track does";
 constexpr const char* NO_MEMORY = "out of memory";
 
 // Bits of a Vorbis header packet, read least significant first.
@@ -288,6 +302,19 @@ const char* walkSetup(const unsigned char* packet, long bytes, int channels, Tra
     return refused;
 }
 
+// Counts the comments of a comment header: its vendor's name, then the
+// number of comments. What follows is left to the library, which checks
+// every length against the header's own.
+const char* walkComments(const unsigned char* packet, long bytes, TrackTotals& totals) {
+    static const unsigned char commentMark[] = {3, 'v', 'o', 'r', 'b', 'i', 's'};
+    if (bytes < 7 || std::memcmp(packet, commentMark, sizeof commentMark) != 0) return SETUP_UNREADABLE;
+    PacketBits bits{packet, static_cast<long long>(bytes) * 8, 56};
+    uint32_t vendor = 0, comments = 0;
+    if (!bits.take(32, &vendor) || !bits.skip(8LL * vendor) || !bits.take(32, &comments)) return SETUP_UNREADABLE;
+    totals.comments += comments;
+    return totals.comments > MAX_TRACK_COMMENTS ? TOO_MANY_COMMENTS : nullptr;
+}
+
 // A stream begun in the file. Its Ogg state is kept only while its headers
 // are still to come.
 struct WalkStream {
@@ -334,6 +361,8 @@ void readHeaders(Walk& walk, WalkStream& stream) {
             }
             stream.channels = packet.packet[11];
             if (stream.channels == 0) walk.refused = SETUP_UNREADABLE;
+        } else if (stream.packets == 1) {
+            walk.refused = walkComments(packet.packet, packet.bytes, walk.totals);
         } else if (stream.packets == 2) {
             walk.refused = walkSetup(packet.packet, packet.bytes, stream.channels, walk.totals);
             stopReading(stream);

@@ -151,6 +151,7 @@ TEST(TrackFiles, AreFarWithinEveryBoundOfTheHeaderCheck) {
         std::fclose(file);
         EXPECT_EQ(totals.streams, 1);
         EXPECT_EQ(totals.unpagedBytes, 0);
+        EXPECT_LE(totals.comments, 4);
         EXPECT_LT(totals.bytes, 1LL << 20);
         EXPECT_EQ(totals.residueCells, 400);
         EXPECT_LT(totals.entries, 16384);

@@ -523,13 +523,13 @@ constexpr const char* BOOKS_TOO_LARGE = "its codebooks are too large to decode";
 INSTANTIATE_TEST_SUITE_P(
     Books, ACraftedSetup,
     ::testing::Values(
-        // Books at the bounds: the largest book, 65,536 entries, fifteen
-        // times, and one that brings every book of the track to 2^20
+        // Books at the bounds: the largest book, 65,536 entries, three
+        // times, and one that brings every book of the track to 2^18
         // entries. It loads and plays.
         BookCase{"AtTheBounds",
                  [](const std::vector<uint8_t>& track, long long own) {
-                     std::vector<uint32_t> books(15, 65536);
-                     books.push_back(static_cast<uint32_t>((1 << 20) - 15 * 65536 - own));
+                     std::vector<uint32_t> books(3, 65536);
+                     books.push_back(static_cast<uint32_t>((1 << 18) - 3 * 65536 - own));
                      return fixtures::withExtraCodebooks(track, books, 1);
                  },
                  nullptr},
@@ -551,18 +551,18 @@ INSTANTIATE_TEST_SUITE_P(
                      return fixtures::withExtraCodebooks(track, {255}, 1, 65535, true);
                  },
                  BOOKS_TOO_LARGE},
-        // The same book with 4,112 dimensions, 1,048,560 values, is within
+        // The same book with 1,028 dimensions, 262,140 values, is within
         // the bound and plays.
         BookCase{"ABookOfValuesAtTheBound",
                  [](const std::vector<uint8_t>& track, long long) {
-                     return fixtures::withExtraCodebooks(track, {255}, 1, 4112, true);
+                     return fixtures::withExtraCodebooks(track, {255}, 1, 1028, true);
                  },
                  nullptr},
         // Each book within its bound, all of them one entry over.
         BookCase{"TheSumOverTheBound",
                  [](const std::vector<uint8_t>& track, long long own) {
-                     std::vector<uint32_t> books(15, 65536);
-                     books.push_back(static_cast<uint32_t>((1 << 20) - 15 * 65536 - own + 1));
+                     std::vector<uint32_t> books(3, 65536);
+                     books.push_back(static_cast<uint32_t>((1 << 18) - 3 * 65536 - own + 1));
                      return fixtures::withExtraCodebooks(track, books, 1);
                  },
                  BOOKS_TOO_LARGE},

@@ -30,20 +30,23 @@ constexpr const char* TOO_MANY_STREAMS = "it holds more streams than any track d
 constexpr const char* TOO_LARGE = "larger than any track the game can hold";
 constexpr const char* UNPAGED = "more than a little of it belongs to no page";
 constexpr const char* STRAY_PAGES = "it holds pages of a stream that never begins";
+constexpr const char* TOO_MANY_COMMENTS = "it holds more comments than any track does";
 
-constexpr long long CELLS_BOUND = 1LL << 20;
-constexpr long long BOOK_VALUES_BOUND = 1LL << 20;
-constexpr long long FILE_VALUES_BOUND = 1LL << 22;
-constexpr long long ENTRIES_BOUND = 1LL << 20;
+constexpr long long CELLS_BOUND = 1LL << 18;
+constexpr long long BOOK_VALUES_BOUND = 1LL << 18;
+constexpr long long FILE_VALUES_BOUND = 1LL << 20;
+constexpr long long ENTRIES_BOUND = 1LL << 18;
 constexpr long long UNPAGED_BOUND = 64LL << 10;
+constexpr size_t FILE_BOUND = 10u << 20;
 constexpr int STREAMS_BOUND = 32;
+constexpr int COMMENTS_BOUND = 1024;
 
-// An encoded track of `seconds` of stereo at 44.1 kHz, as the game's own
-// tracks are made.
-Bytes encodedTrack(double seconds) {
+// An encoded track of `seconds`, by default of stereo at 44.1 kHz, as the
+// game's own tracks are made.
+Bytes encodedTrack(double seconds, int rate = 44100, int channels = 2) {
     fixtures::TempFolder temp;
     const std::string path = temp.file("track.ogg");
-    if (!fixtures::writeOgg(path, 44100, 2, static_cast<int>(seconds * 44100))) return {};
+    if (!fixtures::writeOgg(path, rate, channels, static_cast<int>(seconds * rate))) return {};
     return fixtures::readBytes(path).value_or(Bytes{});
 }
 
@@ -71,9 +74,11 @@ Bytes chained(const std::vector<Bytes>& links) {
     return file;
 }
 
-// `count` links of a tenth of a second, each its own stream.
+// `count` links of a tenth of a second, each its own stream: mono at
+// 8 kHz, whose few codebooks let a chain of them reach the bound on
+// streams within the bounds on codebooks.
 Bytes chainOf(int count) {
-    static const Bytes link = encodedTrack(0.1);
+    static const Bytes link = encodedTrack(0.1, 8000, 1);
     std::vector<Bytes> links;
     for (int i = 0; i < count; ++i) links.push_back(inStream(link, 100 + i));
     return chained(links);
@@ -102,12 +107,12 @@ std::vector<ExtraBook> booksOfValues(long long values) {
 
 // The classbooks of booksOfCells' residues: as many entries as the most
 // classifications they take can code.
-const std::vector<ExtraBook> CLASSBOOKS = {{65536, 4}, {4096, 2}, {64, 1}};
+const std::vector<ExtraBook> CLASSBOOKS = {{4096, 4}, {1024, 2}, {64, 1}};
 
 // Residues on CLASSBOOKS whose partition tables come to `cells` exactly.
 std::vector<ExtraResidue> residuesOfCells(long long cells) {
     std::vector<ExtraResidue> residues;
-    const int maxClassifications[] = {16, 64, 64};
+    const int maxClassifications[] = {8, 32, 64};
     while (cells > 0) {
         for (int book = 0; book < 3; ++book) {
             const long long dimensions = CLASSBOOKS[book].dimensions;
@@ -134,6 +139,9 @@ Bytes withJunk(const Bytes& track, long long count) {
     for (long long i = 0; i < count; ++i) file.push_back(static_cast<uint8_t>(random()));
     return file;
 }
+
+// The file followed by bytes that form no page, to `size` in all.
+Bytes ofSize(const Bytes& file, size_t size) { return withJunk(file, static_cast<long long>(size - file.size())); }
 
 // The track with every page numbered from `first` instead of 0, as a file
 // cut from a longer stream is.
@@ -179,8 +187,21 @@ Bytes groupedBefore(const Bytes& track, int count) {
     return file;
 }
 
-// A comment header of `bytes`, paged as any other: a file of that size
-// whose pages all hold together.
+// The track with a comment header of `count` empty comments after its
+// own vendor's name.
+Bytes withComments(const Bytes& track, uint32_t count) {
+    std::vector<fixtures::OggPacket> packets = fixtures::oggPackets(track);
+    Bytes& header = packets[1].bytes;
+    const uint32_t vendor = header[7] | header[8] << 8 | header[9] << 16 | static_cast<uint32_t>(header[10]) << 24;
+    header.resize(11 + vendor);
+    fixtures::put32(header, count);
+    for (uint32_t i = 0; i < count; ++i) fixtures::put32(header, 0);
+    header.push_back(1);  // the framing bit
+    return fixtures::oggFileOf(packets, 1);
+}
+
+// A comment header of `bytes`, paged as any other: a file of its size and
+// more whose pages all hold together.
 Bytes withCommentOf(const Bytes& track, size_t bytes) {
     std::vector<fixtures::OggPacket> packets = fixtures::oggPackets(track);
     packets[1].bytes.resize(bytes, 0);
@@ -210,7 +231,7 @@ const TrackCase TRACK_CASES[] = {
      },
      RESIDUES_TOO_LARGE},
     // A 16-dimension classbook within the codebook bounds, and 62 residues
-    // of two classifications on it: 360 MB of tables from 97 KB.
+    // of two classifications on it: 360 MB of tables from 7 KB.
     {"SixtyTwoResiduesOnASixteenDimensionBook",
      [](const Track& t) {
          return fixtures::withExtras(t.bytes, {{65536, 16}}, std::vector<ExtraResidue>(62, {0, 2}), 1);
@@ -218,9 +239,9 @@ const TrackCase TRACK_CASES[] = {
      RESIDUES_TOO_LARGE},
     // Values: each book's, then the file's.
     {"ABooksValuesAtTheBound",
-     [](const Track& t) { return fixtures::withExtras(t.bytes, {{256, 4096, 1}}, {}, 1); }, nullptr},
+     [](const Track& t) { return fixtures::withExtras(t.bytes, {{64, 4096, 1}}, {}, 1); }, nullptr},
     {"ABooksValuesOneOver",
-     [](const Track& t) { return fixtures::withExtras(t.bytes, {{17, 61681, 1}}, {}, 1); }, BOOKS_TOO_LARGE},
+     [](const Track& t) { return fixtures::withExtras(t.bytes, {{5, 52429, 1}}, {}, 1); }, BOOKS_TOO_LARGE},
     {"TheFilesValuesAtTheBound",
      [](const Track& t) { return fixtures::withExtras(t.bytes, booksOfValues(FILE_VALUES_BOUND - t.own.values), {}, 1); },
      nullptr},
@@ -251,7 +272,7 @@ const TrackCase TRACK_CASES[] = {
     // them together.
     {"TwoLinksOverTheEntriesBoundTogether",
      [](const Track& t) {
-         const std::vector<ExtraBook> half(8, {65536});
+         const std::vector<ExtraBook> half(2, {65536});
          return chained({fixtures::withExtras(t.bytes, half, {}, 1), fixtures::withExtras(t.bytes, half, {}, 2)});
      },
      BOOKS_TOO_LARGE},
@@ -278,7 +299,21 @@ const TrackCase TRACK_CASES[] = {
     // Bytes that belong to no page.
     {"JunkAfterAtTheBound", [](const Track& t) { return withJunk(t.bytes, UNPAGED_BOUND); }, nullptr},
     {"JunkAfterOneByteOver", [](const Track& t) { return withJunk(t.bytes, UNPAGED_BOUND + 1); }, UNPAGED},
-    {"LargerThanAnyTrack", [](const Track& t) { return withCommentOf(t.bytes, 16u << 20); }, TOO_LARGE},
+    // Files of the largest size, and a byte over: a comment header of
+    // nearly all of it, and the last few kilobytes unpaged.
+    {"AsLargeAsAnyTrack", [](const Track& t) { return ofSize(withCommentOf(t.bytes, FILE_BOUND - 60000), FILE_BOUND); },
+     nullptr},
+    {"LargerThanAnyTrackByAByte",
+     [](const Track& t) { return ofSize(withCommentOf(t.bytes, FILE_BOUND - 60000), FILE_BOUND + 1); }, TOO_LARGE},
+    // Comments, each kept apart by the library.
+    {"CommentsAtTheBound", [](const Track& t) { return withComments(t.bytes, COMMENTS_BOUND); }, nullptr},
+    {"ACommentOverTheBound", [](const Track& t) { return withComments(t.bytes, COMMENTS_BOUND + 1); },
+     TOO_MANY_COMMENTS},
+    {"CommentsOverTheBoundInTwoLinks",
+     [](const Track& t) {
+         return chained({withComments(t.bytes, COMMENTS_BOUND / 2), inStream(withComments(t.bytes, COMMENTS_BOUND / 2 + 1), 2)});
+     },
+     TOO_MANY_COMMENTS},
     // Files the library plays, which the walk must not refuse.
     {"NumberedFromPageFive", [](const Track& t) { return numberedFrom(t.bytes, 5); }, nullptr},
     // Whole, then pages of a stream that never begins: said as it is.
@@ -375,7 +410,7 @@ TEST(TrackTotals, CountWhatEveryStreamsHeadersHold) {
     // As the game's encoder makes a track: two residues of ten
     // classifications on a 2-dimension classbook.
     EXPECT_EQ(track.own.residueCells, 400);
-    const std::vector<ExtraBook> books = {{16, 2, 2}, {65}, {256, 4096, 1}};
+    const std::vector<ExtraBook> books = {{16, 2, 2}, {65}, {64, 4096, 1}};
     const Bytes first = fixtures::withExtras(track.bytes, books, {{0, 3}}, 1);
     const Bytes file = chained({first, inStream(track.bytes, 2), withJunk({}, 1000)});
     TrackTotals totals;
@@ -383,8 +418,9 @@ TEST(TrackTotals, CountWhatEveryStreamsHeadersHold) {
     EXPECT_EQ(totals.streams, 2);
     EXPECT_EQ(totals.bytes, static_cast<long long>(file.size()));
     EXPECT_EQ(totals.unpagedBytes, 1000);
-    EXPECT_EQ(totals.entries, 2 * track.own.entries + 16 + 65 + 256);
-    EXPECT_EQ(totals.values, 2 * track.own.values + 32 + (1 << 20));
+    EXPECT_EQ(totals.entries, 2 * track.own.entries + 16 + 65 + 64);
+    EXPECT_EQ(totals.values, 2 * track.own.values + 32 + (1 << 18));
+    EXPECT_EQ(totals.comments, 0);
     EXPECT_EQ(totals.residueCells, 2 * track.own.residueCells + 3 * 3 * 2);
 }
 
