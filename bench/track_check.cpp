@@ -20,17 +20,17 @@ using fixtures::ExtraBook;
 using fixtures::ExtraResidue;
 
 constexpr int LINKS = 32;
-constexpr long long ENTRIES = 1LL << 20;
-constexpr long long VALUES = 1LL << 22;
-constexpr long long CELLS = 1LL << 20;
+constexpr long long ENTRIES = 1LL << 18;
+constexpr long long VALUES = 1LL << 20;
+constexpr long long CELLS = 1LL << 18;
 constexpr long long UNPAGED = 64LL << 10;
-constexpr long long MAX_BYTES = 16LL << 20;
+constexpr long long MAX_BYTES = 10LL << 20;
 
-// `seconds` of stereo at 44.1 kHz, encoded as the game's tracks are.
-Bytes encodedTrack(double seconds) {
+// `seconds` encoded as the game's tracks are, by default stereo at 44.1 kHz.
+Bytes encodedTrack(double seconds, int rate = 44100, int channels = 2) {
     fixtures::TempFolder temp;
     const std::string path = temp.file("track.ogg");
-    fixtures::writeOgg(path, 44100, 2, static_cast<int>(seconds * 44100));
+    fixtures::writeOgg(path, rate, channels, static_cast<int>(seconds * rate));
     return fixtures::readBytes(path).value_or(Bytes{});
 }
 
@@ -49,11 +49,12 @@ std::vector<ExtraBook> booksOf(long long entries, long long values) {
     return books;
 }
 
-// The worst chain the bounds let through: LINKS links of a short track,
-// whose books and residues bring the file to the bounds of entries, values
-// and residue cells together.
+// The worst chain the bounds let through: LINKS links of a short mono
+// track (whose own books are few enough for it), whose books and residues
+// bring the file to the bounds of entries, values and residue cells
+// together.
 Bytes chainAtTheBounds() {
-    const Bytes link = encodedTrack(0.5);
+    const Bytes link = encodedTrack(0.5, 8000, 1);
     const fixtures::SetupLayout own = fixtures::setupLayout(fixtures::oggPackets(link)[2].bytes);
     // Classbooks for the residues: 64 classifications on 2 dimensions
     // (8,192 cells a residue), and on 1.
