@@ -30,9 +30,13 @@ namespace {
 //   links, and to find its length it reads back from the end in pieces,
 //   reading forward to the end each time: bytes that belong to no page cost
 //   it time that grows with their square (64 MB: half a minute). 120 s of
-//   stereo at the top quality is under 10 MB; 16 MiB cost 0.26 s a track.
+//   stereo at the top quality is under 10 MB.
 constexpr long long MAX_TRACK_BYTES = 10LL << 20;
 constexpr long long MAX_UNPAGED_BYTES = 64LL << 10;
+// - Headers: each header packet is gathered whole from its pages, by this
+//   check and by the library, which keeps them (a 10 MB comment header:
+//   0.07 s a track). The game's own are 5 KB.
+constexpr long long MAX_HEADER_BYTES = 1LL << 20;
 // - Comments: the library keeps each comment of every comment header apart
 //   (4 million empty ones in 16 MiB: 0.8 s and 30 MB a track).
 constexpr long long MAX_TRACK_COMMENTS = 1024;
@@ -77,6 +81,7 @@ constexpr const char* TOO_LARGE = "larger than any track the game can hold";
 constexpr const char* UNPAGED = "more than a little of it belongs to no page";
 constexpr const char* STRAY_PAGES = "it holds pages of a stream that never begins";
 constexpr const char* TOO_MANY_COMMENTS = "it holds more comments than any track does";
+constexpr const char* HEADERS_TOO_LARGE = "its headers are larger than any track's";
 constexpr const char* NO_MEMORY = "out of memory";
 
 // Bits of a Vorbis header packet, read least significant first.
@@ -351,6 +356,11 @@ void readHeaders(Walk& walk, WalkStream& stream) {
     while (stream.reading && (out = ogg_stream_packetout(&stream.state, &packet)) != 0) {
         if (out < 0) {
             walk.refused = SETUP_UNREADABLE;  // a header lost
+            return;
+        }
+        walk.totals.headerBytes += packet.bytes;
+        if (walk.totals.headerBytes > MAX_HEADER_BYTES) {
+            walk.refused = HEADERS_TOO_LARGE;
             return;
         }
         if (stream.packets == 0) {

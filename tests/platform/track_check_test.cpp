@@ -31,6 +31,7 @@ constexpr const char* TOO_LARGE = "larger than any track the game can hold";
 constexpr const char* UNPAGED = "more than a little of it belongs to no page";
 constexpr const char* STRAY_PAGES = "it holds pages of a stream that never begins";
 constexpr const char* TOO_MANY_COMMENTS = "it holds more comments than any track does";
+constexpr const char* HEADERS_TOO_LARGE = "its headers are larger than any track's";
 
 constexpr long long CELLS_BOUND = 1LL << 18;
 constexpr long long BOOK_VALUES_BOUND = 1LL << 18;
@@ -38,6 +39,7 @@ constexpr long long FILE_VALUES_BOUND = 1LL << 20;
 constexpr long long ENTRIES_BOUND = 1LL << 18;
 constexpr long long UNPAGED_BOUND = 64LL << 10;
 constexpr size_t FILE_BOUND = 10u << 20;
+constexpr size_t HEADERS_BOUND = 1u << 20;
 constexpr int STREAMS_BOUND = 32;
 constexpr int COMMENTS_BOUND = 1024;
 
@@ -200,6 +202,55 @@ Bytes withComments(const Bytes& track, uint32_t count) {
     return fixtures::oggFileOf(packets, 1);
 }
 
+// The size of a comment header that brings the track's three headers to
+// `bytes`.
+size_t commentFilling(const Track& track, size_t bytes) {
+    const std::vector<fixtures::OggPacket> packets = fixtures::oggPackets(track.bytes);
+    return bytes - packets[0].bytes.size() - packets[2].bytes.size();
+}
+
+// The track grouped with a stream of another kind, begun beside it and
+// carrying `bytes` in packets of 4,000 after the track's own pages. The
+// library plays the track and passes the other by.
+Bytes besideAnotherStream(const Bytes& track, size_t bytes) {
+    ogg_stream_state other;
+    ogg_stream_init(&other, 9);
+    Bytes pages;
+    auto flush = [&] {
+        ogg_page page;
+        while (ogg_stream_flush(&other, &page) != 0) {
+            pages.insert(pages.end(), page.header, page.header + page.header_len);
+            pages.insert(pages.end(), page.body, page.body + page.body_len);
+        }
+    };
+    Bytes data(4000, 0x5A);
+    static const char mark[] = "other";
+    ogg_packet packet{};
+    packet.packet = reinterpret_cast<unsigned char*>(const_cast<char*>(mark));
+    packet.bytes = sizeof mark;
+    packet.b_o_s = 1;
+    ogg_stream_packetin(&other, &packet);
+    flush();
+    const size_t begun = pages.size();
+    for (size_t sent = 0; sent < bytes; sent += data.size()) {
+        packet = {};
+        packet.packet = data.data();
+        packet.bytes = static_cast<long>(data.size());
+        packet.packetno = static_cast<ogg_int64_t>(sent / data.size() + 1);
+        packet.e_o_s = sent + data.size() >= bytes ? 1 : 0;
+        ogg_stream_packetin(&other, &packet);
+    }
+    flush();
+    ogg_stream_clear(&other);
+    // The track's first page, the other stream's first, the rest of both.
+    const size_t firstPageEnd = fixtures::oggPageStarts(track)[1];
+    Bytes file(track.begin(), track.begin() + static_cast<long>(firstPageEnd));
+    file.insert(file.end(), pages.begin(), pages.begin() + static_cast<long>(begun));
+    file.insert(file.end(), track.begin() + static_cast<long>(firstPageEnd), track.end());
+    file.insert(file.end(), pages.begin() + static_cast<long>(begun), pages.end());
+    return file;
+}
+
 // A comment header of `bytes`, paged as any other: a file of its size and
 // more whose pages all hold together.
 Bytes withCommentOf(const Bytes& track, size_t bytes) {
@@ -299,12 +350,20 @@ const TrackCase TRACK_CASES[] = {
     // Bytes that belong to no page.
     {"JunkAfterAtTheBound", [](const Track& t) { return withJunk(t.bytes, UNPAGED_BOUND); }, nullptr},
     {"JunkAfterOneByteOver", [](const Track& t) { return withJunk(t.bytes, UNPAGED_BOUND + 1); }, UNPAGED},
-    // Files of the largest size, and a byte over: a comment header of
-    // nearly all of it, and the last few kilobytes unpaged.
-    {"AsLargeAsAnyTrack", [](const Track& t) { return ofSize(withCommentOf(t.bytes, FILE_BOUND - 60000), FILE_BOUND); },
-     nullptr},
+    // Files of the largest size, and a byte over: a stream of another
+    // kind beside the track's filling nearly all of it, and the last few
+    // kilobytes unpaged.
+    {"AsLargeAsAnyTrack",
+     [](const Track& t) { return ofSize(besideAnotherStream(t.bytes, FILE_BOUND - 100000), FILE_BOUND); }, nullptr},
     {"LargerThanAnyTrackByAByte",
-     [](const Track& t) { return ofSize(withCommentOf(t.bytes, FILE_BOUND - 60000), FILE_BOUND + 1); }, TOO_LARGE},
+     [](const Track& t) { return ofSize(besideAnotherStream(t.bytes, FILE_BOUND - 100000), FILE_BOUND + 1); },
+     TOO_LARGE},
+    // Headers, each gathered whole: a comment header padded to bring them
+    // to the bound, and a byte over.
+    {"HeadersAtTheBound", [](const Track& t) { return withCommentOf(t.bytes, commentFilling(t, HEADERS_BOUND)); },
+     nullptr},
+    {"HeadersOneByteOver",
+     [](const Track& t) { return withCommentOf(t.bytes, commentFilling(t, HEADERS_BOUND) + 1); }, HEADERS_TOO_LARGE},
     // Comments, each kept apart by the library.
     {"CommentsAtTheBound", [](const Track& t) { return withComments(t.bytes, COMMENTS_BOUND); }, nullptr},
     {"ACommentOverTheBound", [](const Track& t) { return withComments(t.bytes, COMMENTS_BOUND + 1); },
@@ -421,6 +480,12 @@ TEST(TrackTotals, CountWhatEveryStreamsHeadersHold) {
     EXPECT_EQ(totals.entries, 2 * track.own.entries + 16 + 65 + 64);
     EXPECT_EQ(totals.values, 2 * track.own.values + 32 + (1 << 18));
     EXPECT_EQ(totals.comments, 0);
+    long long headerBytes = 0;
+    for (const Bytes* link : {&first, &track.bytes}) {
+        const std::vector<fixtures::OggPacket> packets = fixtures::oggPackets(*link);
+        for (int i = 0; i < 3; ++i) headerBytes += static_cast<long long>(packets[i].bytes.size());
+    }
+    EXPECT_EQ(totals.headerBytes, headerBytes);
     EXPECT_EQ(totals.residueCells, 2 * track.own.residueCells + 3 * 3 * 2);
 }
 
