@@ -35,7 +35,8 @@ constexpr long long MAX_TRACK_BYTES = 10LL << 20;
 constexpr long long MAX_UNPAGED_BYTES = 64LL << 10;
 // - Headers: each header packet is gathered whole from its pages, by this
 //   check and by the library, which keeps them (a 10 MB comment header:
-//   0.07 s a track). The game's own are 5 KB.
+//   0.07 s a track). Counted as the pages that carry them, while a stream's
+//   headers are still to come. The game's own are 5 KB.
 constexpr long long MAX_HEADER_BYTES = 1LL << 20;
 // - Comments: the library keeps each comment of every comment header apart
 //   (4 million empty ones in 16 MiB: 0.8 s and 30 MB a track).
@@ -358,11 +359,6 @@ void readHeaders(Walk& walk, WalkStream& stream) {
             walk.refused = SETUP_UNREADABLE;  // a header lost
             return;
         }
-        walk.totals.headerBytes += packet.bytes;
-        if (walk.totals.headerBytes > MAX_HEADER_BYTES) {
-            walk.refused = HEADERS_TOO_LARGE;
-            return;
-        }
         if (stream.packets == 0) {
             static const unsigned char idMark[] = {1, 'v', 'o', 'r', 'b', 'i', 's'};
             if (packet.bytes < 12 || std::memcmp(packet.packet, idMark, sizeof idMark) != 0) {
@@ -412,7 +408,15 @@ void walkPage(Walk& walk, ogg_page& page) {
         walk.refused = STRAY_PAGES;
         return;
     }
-    if (!stream->reading || ogg_stream_pagein(&stream->state, &page) != 0) return;
+    if (!stream->reading) return;
+    // Counted page by page, so that a padded header is refused before it
+    // is gathered whole.
+    walk.totals.headerBytes += page.body_len;
+    if (walk.totals.headerBytes > MAX_HEADER_BYTES) {
+        walk.refused = HEADERS_TOO_LARGE;
+        return;
+    }
+    if (ogg_stream_pagein(&stream->state, &page) != 0) return;
     readHeaders(walk, *stream);
 }
 

@@ -12,7 +12,7 @@ struct TrackTotals {
     int streams = 0;            // begun, of any kind
     long long bytes = 0;        // of the file, read so far
     long long unpagedBytes = 0; // belonging to no page
-    long long headerBytes = 0;  // of every stream's header packets
+    long long headerBytes = 0;  // of the pages of every stream's headers
     long long comments = 0;     // of every comment header
     long long entries = 0;      // of every codebook
     long long values = 0;       // of every codebook with a value lookup

@@ -489,6 +489,18 @@ TEST(TrackTotals, CountWhatEveryStreamsHeadersHold) {
     EXPECT_EQ(totals.residueCells, 2 * track.own.residueCells + 3 * 3 * 2);
 }
 
+// A header padded far beyond the bound is refused once the bound is
+// passed, not read whole first.
+TEST(TrackTotals, StopAtAPaddedHeaderAsSoonAsItPassesTheBound) {
+    const Bytes file = withCommentOf(threeSeconds().bytes, 8u << 20);
+    TrackTotals totals;
+    EXPECT_STREQ(trackRefusal(file.data(), file.size(), &totals), HEADERS_TOO_LARGE);
+    EXPECT_GT(totals.headerBytes, static_cast<long long>(HEADERS_BOUND));
+    EXPECT_LT(totals.headerBytes, static_cast<long long>(HEADERS_BOUND) + 65536);
+    // Read up to the page that passed it, in pieces of 64 KiB.
+    EXPECT_LT(totals.bytes, static_cast<long long>(HEADERS_BOUND) + 2 * 65536);
+}
+
 // The entries of a file are bounded as its values are: one link at the
 // bound plays, any more is refused.
 TEST(TrackTotals, BoundTheEntriesOfTheWholeFile) {
