@@ -73,16 +73,7 @@ constexpr long long MAX_RESIDUE_CELLS = 1LL << 18;
 // any entries sends the library's count of the lattice's values round for
 // ever: refused.
 
-constexpr const char* SETUP_UNREADABLE = "its set-up header cannot be read to its end";
-constexpr const char* BOOKS_TOO_LARGE = "its codebooks are too large to decode";
-constexpr const char* BOOK_UNDECODABLE = "a codebook in it cannot be decoded";
-constexpr const char* RESIDUES_TOO_LARGE = "its residue tables are too large to decode";
-constexpr const char* TOO_MANY_STREAMS = "it holds more streams than any track does";
-constexpr const char* TOO_LARGE = "larger than any track the game can hold";
-constexpr const char* UNPAGED = "more than a little of it belongs to no page";
-constexpr const char* STRAY_PAGES = "it holds pages of a stream that never begins";
-constexpr const char* TOO_MANY_COMMENTS = "it holds more comments than any track does";
-constexpr const char* HEADERS_TOO_LARGE = "its headers are larger than any track's";
+using namespace track_refusal;
 constexpr const char* NO_MEMORY = "out of memory";
 
 // Bits of a Vorbis header packet, read least significant first.

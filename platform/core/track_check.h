@@ -6,6 +6,20 @@
 #include <cstddef>
 #include <cstdio>
 
+// Why a track is refused, in the player's words.
+namespace track_refusal {
+inline constexpr const char* SETUP_UNREADABLE = "its set-up header cannot be read to its end";
+inline constexpr const char* BOOKS_TOO_LARGE = "its codebooks are too large to decode";
+inline constexpr const char* BOOK_UNDECODABLE = "a codebook in it cannot be decoded";
+inline constexpr const char* RESIDUES_TOO_LARGE = "its residue tables are too large to decode";
+inline constexpr const char* TOO_MANY_STREAMS = "it holds more streams than any track does";
+inline constexpr const char* TOO_LARGE = "larger than any track the game can hold";
+inline constexpr const char* UNPAGED = "more than a little of it belongs to no page";
+inline constexpr const char* STRAY_PAGES = "it holds pages of a stream that never begins";
+inline constexpr const char* TOO_MANY_COMMENTS = "it holds more comments than any track does";
+inline constexpr const char* HEADERS_TOO_LARGE = "its headers are larger than any track's";
+}  // namespace track_refusal
+
 // What a track's headers make the library build, counted over the whole
 // file, every stream it chains or groups included.
 struct TrackTotals {

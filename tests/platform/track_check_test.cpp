@@ -22,16 +22,7 @@ using Bytes = std::vector<uint8_t>;
 using fixtures::ExtraBook;
 using fixtures::ExtraResidue;
 
-constexpr const char* SETUP_UNREADABLE = "its set-up header cannot be read to its end";
-constexpr const char* BOOKS_TOO_LARGE = "its codebooks are too large to decode";
-constexpr const char* BOOK_UNDECODABLE = "a codebook in it cannot be decoded";
-constexpr const char* RESIDUES_TOO_LARGE = "its residue tables are too large to decode";
-constexpr const char* TOO_MANY_STREAMS = "it holds more streams than any track does";
-constexpr const char* TOO_LARGE = "larger than any track the game can hold";
-constexpr const char* UNPAGED = "more than a little of it belongs to no page";
-constexpr const char* STRAY_PAGES = "it holds pages of a stream that never begins";
-constexpr const char* TOO_MANY_COMMENTS = "it holds more comments than any track does";
-constexpr const char* HEADERS_TOO_LARGE = "its headers are larger than any track's";
+using namespace track_refusal;
 
 constexpr long long CELLS_BOUND = 1LL << 18;
 constexpr long long BOOK_VALUES_BOUND = 1LL << 18;
