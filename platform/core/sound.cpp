@@ -371,6 +371,13 @@ void waitWhileHeld() {
     --decoderHold.waiting;
 }
 
+// Tells every decoder to stop at its next piece, held ones included.
+void announceStop() {
+    stopDecoding = true;
+    std::lock_guard<std::mutex> lock(decoderHold.mutex);
+    decoderHold.changed.notify_all();
+}
+
 // Decodes a track whole into the mixer's format, piece by piece. Before each
 // piece is converted the length so far is checked and set aside from the
 // budget: what the stream claimed was set aside when it was opened, and one
@@ -507,11 +514,7 @@ struct Decoders {
     // calls once decoders are given up (see the platforms' ShutdownKit): a
     // library may, over an error of its own.
     ~Decoders() {
-        stopDecoding = true;
-        {
-            std::lock_guard<std::mutex> lock(decoderHold.mutex);
-            decoderHold.changed.notify_all();
-        }
+        announceStop();
         bool ended = false;
         {
             std::unique_lock<std::mutex> lock(mutex);
@@ -718,11 +721,7 @@ bool coreWaitForLoading(int milliseconds) {
 }
 
 bool coreStopLoading() {
-    stopDecoding = true;
-    {
-        std::lock_guard<std::mutex> lock(decoderHold.mutex);
-        decoderHold.changed.notify_all();
-    }
+    announceStop();
     if (finishDecoding(STOP_PATIENCE)) {
         stopDecoding = false;
         return true;
