@@ -164,17 +164,13 @@ struct Link {
     int rate, channels, seconds;
 };
 
-std::vector<uint8_t> chainOf(const fixtures::TempFolder& temp, const std::vector<Link>& links) {
-    std::vector<uint8_t> chain;
-    int serial = 1;
+std::vector<uint8_t> chainOf(const std::vector<Link>& links) {
+    std::vector<std::vector<uint8_t>> paged;
     for (const Link& link : links) {
-        const std::string path = temp.file("link.ogg");
-        if (!fixtures::writeOgg(path, link.rate, link.channels, link.rate * link.seconds)) return {};
-        const std::vector<uint8_t> alone = fixtures::readBytes(path).value_or(std::vector<uint8_t>{});
-        const std::vector<uint8_t> paged = fixtures::oggFileOf(fixtures::oggPackets(alone), serial++);
-        chain.insert(chain.end(), paged.begin(), paged.end());
+        const std::vector<uint8_t> alone = fixtures::oggBytes(link.rate, link.channels, link.rate * link.seconds);
+        paged.push_back(fixtures::oggFileOf(fixtures::oggPackets(alone), static_cast<int>(paged.size()) + 1));
     }
-    return chain;
+    return fixtures::chained(paged);
 }
 
 TEST_F(Decoders, ChainedLinksPlayWholeUnlessALaterOneChangesFormat) {
@@ -201,7 +197,7 @@ TEST_F(Decoders, ChainedLinksPlayWholeUnlessALaterOneChangesFormat) {
         SCOPED_TRACE(c.name);
         HeadlessReset();
         const std::string path = temp.file("chained.ogg");
-        ASSERT_TRUE(fixtures::writeBytes(path, chainOf(temp, c.links)));
+        ASSERT_TRUE(fixtures::writeBytes(path, chainOf(c.links)));
         const int track = LoadSoundFile(path.c_str(), 3, -1);
         ASSERT_GE(track, 0);
         EXPECT_EQ(coreSoundSamplesHeld(), c.samples);

@@ -308,10 +308,10 @@ TEST_F(SoundFixture, TracksLoadedTogetherKeepTheirOwnLengths) {
 }
 
 // The bytes of an Ogg track of `frames` frames at `rate`, stereo.
-std::vector<uint8_t> oggBytes(const fixtures::TempFolder& temp, int frames, int rate = 44100) {
-    std::string path = temp.file("source.ogg");
-    EXPECT_TRUE(fixtures::writeOgg(path, rate, 2, frames));
-    return fixtures::readBytes(path).value_or(std::vector<uint8_t>{});
+std::vector<uint8_t> oggBytes(int frames, int rate = 44100) {
+    std::vector<uint8_t> bytes = fixtures::oggBytes(rate, 2, frames);
+    EXPECT_FALSE(bytes.empty());
+    return bytes;
 }
 
 // Writes three seconds of stereo at `rate` as `name`, its last page set to
@@ -319,7 +319,7 @@ std::vector<uint8_t> oggBytes(const fixtures::TempFolder& temp, int frames, int 
 // Three seconds: several pages of sound, so the claim is the stream's own
 // end and not that of its only page.
 std::string claimingTrack(const fixtures::TempFolder& temp, const char* name, int rate, long long granule) {
-    std::vector<uint8_t> bytes = oggBytes(temp, 3 * rate, rate);
+    std::vector<uint8_t> bytes = oggBytes(3 * rate, rate);
     const std::vector<size_t> pages = fixtures::oggPageStarts(bytes);
     if (pages.size() < 4) return "";
     fixtures::setOggGranule(bytes, pages.back(), granule);
@@ -352,7 +352,7 @@ TEST_P(AClaimedLength, LoadsUpToTwoMinutesAt48kHzAndNoMore) {
         HeadlessReset();
         InitializeKit();
         const std::string honest = temp.file("honest.ogg");
-        ASSERT_TRUE(fixtures::writeBytes(honest, oggBytes(temp, 3 * c.rate, c.rate)));
+        ASSERT_TRUE(fixtures::writeBytes(honest, oggBytes(3 * c.rate, c.rate)));
         ASSERT_GE(expectTrackLoad(honest, nullptr), 0);
         EXPECT_EQ(coreSoundSamplesHeld(), 3LL * 44100 * 2);
         return;
@@ -390,7 +390,7 @@ size_t setupHeaderAt(const std::vector<uint8_t>& bytes) {
 }
 
 // Writes a track of the table at `path`; false when it cannot be made.
-using MakeTrack = bool (*)(const fixtures::TempFolder& temp, const std::string& path);
+using MakeTrack = bool (*)(const std::string& path);
 
 TEST_F(SoundFixture, ATrackThatYieldsNothingIsSilentAndSaid) {
     struct Case {
@@ -401,13 +401,13 @@ TEST_F(SoundFixture, ATrackThatYieldsNothingIsSilentAndSaid) {
     const Case cases[] = {
         // The identification, comment and setup headers only.
         {"cut after its headers",
-         [](const fixtures::TempFolder&, const std::string& path) { return fixtures::writeOggHeadersOnly(path); },
+         [](const std::string& path) { return fixtures::writeOggHeadersOnly(path); },
          "holds no sound"},
         // A codebook of the setup header damaged, its page's checksum to
         // match: the headers read, but no sound decodes from them.
         {"setup damaged",
-         [](const fixtures::TempFolder& temp, const std::string& path) {
-             std::vector<uint8_t> bytes = oggBytes(temp, 20 * SAMPLES_PER_FRAME);
+         [](const std::string& path) {
+             std::vector<uint8_t> bytes = oggBytes(20 * SAMPLES_PER_FRAME);
              const std::vector<size_t> pages = fixtures::oggPageStarts(bytes);
              const size_t setup = setupHeaderAt(bytes);
              if (pages.size() < 3 || setup <= pages[1] || setup + 18 >= pages[2]) return false;
@@ -422,7 +422,7 @@ TEST_F(SoundFixture, ATrackThatYieldsNothingIsSilentAndSaid) {
         HeadlessReset();
         InitializeKit();
         const std::string path = temp.file("nothing.ogg");
-        ASSERT_TRUE(c.make(temp, path));
+        ASSERT_TRUE(c.make(path));
         const int track = LoadSoundFile(path.c_str(), 3, -1);
         ASSERT_GE(track, 0);
         // Started, it is over at once: no voice plays, even before any mixing.
@@ -503,7 +503,7 @@ struct ACraftedSetup : SoundFixture, ::testing::WithParamInterface<BookCase> {};
 
 TEST_P(ACraftedSetup, IsRefusedBeforeItIsDecoded) {
     const BookCase c = GetParam();
-    const std::vector<uint8_t> track = oggBytes(temp, 3 * 44100);
+    const std::vector<uint8_t> track = oggBytes(3 * 44100);
     const std::vector<fixtures::OggPacket> packets = fixtures::oggPackets(track);
     ASSERT_GE(packets.size(), 4u);
     long long own = 0;

@@ -34,15 +34,6 @@ constexpr size_t HEADERS_BOUND = 1u << 20;
 constexpr int STREAMS_BOUND = 32;
 constexpr int COMMENTS_BOUND = 1024;
 
-// An encoded track of `seconds`, by default of stereo at 44.1 kHz, as the
-// game's own tracks are made.
-Bytes encodedTrack(double seconds, int rate = 44100, int channels = 2) {
-    fixtures::TempFolder temp;
-    const std::string path = temp.file("track.ogg");
-    if (!fixtures::writeOgg(path, rate, channels, static_cast<int>(seconds * rate))) return {};
-    return fixtures::readBytes(path).value_or(Bytes{});
-}
-
 // A track to craft from: its bytes, and its own set-up header as read.
 struct Track {
     Bytes bytes;
@@ -51,7 +42,8 @@ struct Track {
 
 const Track& threeSeconds() {
     static const Track track = [] {
-        Track t{encodedTrack(3), {}};
+        // Stereo at 44.1 kHz, as the game's own tracks are made.
+        Track t{fixtures::oggBytes(44100, 2, 3 * 44100), {}};
         const std::vector<fixtures::OggPacket> packets = fixtures::oggPackets(t.bytes);
         if (packets.size() > 3) t.own = fixtures::setupLayout(packets[2].bytes);
         return t;
@@ -61,17 +53,13 @@ const Track& threeSeconds() {
 
 Bytes inStream(const Bytes& file, int serial) { return fixtures::oggFileOf(fixtures::oggPackets(file), serial); }
 
-Bytes chained(const std::vector<Bytes>& links) {
-    Bytes file;
-    for (const Bytes& link : links) file.insert(file.end(), link.begin(), link.end());
-    return file;
-}
+using fixtures::chained;
 
 // `count` links of a tenth of a second, each its own stream: mono at
 // 8 kHz, whose few codebooks let a chain of them reach the bound on
 // streams within the bounds on codebooks.
 Bytes chainOf(int count) {
-    static const Bytes link = encodedTrack(0.1, 8000, 1);
+    static const Bytes link = fixtures::oggBytes(8000, 1, 800);
     std::vector<Bytes> links;
     for (int i = 0; i < count; ++i) links.push_back(inStream(link, 100 + i));
     return chained(links);
@@ -200,48 +188,6 @@ size_t commentFilling(const Track& track, size_t bytes) {
     return bytes - packets[0].bytes.size() - packets[2].bytes.size();
 }
 
-// The track grouped with a stream of another kind, begun beside it and
-// carrying `bytes` in packets of 4,000 after the track's own pages. The
-// library plays the track and passes the other by.
-Bytes besideAnotherStream(const Bytes& track, size_t bytes) {
-    ogg_stream_state other;
-    ogg_stream_init(&other, 9);
-    Bytes pages;
-    auto flush = [&] {
-        ogg_page page;
-        while (ogg_stream_flush(&other, &page) != 0) {
-            pages.insert(pages.end(), page.header, page.header + page.header_len);
-            pages.insert(pages.end(), page.body, page.body + page.body_len);
-        }
-    };
-    Bytes data(4000, 0x5A);
-    static const char mark[] = "other";
-    ogg_packet packet{};
-    packet.packet = reinterpret_cast<unsigned char*>(const_cast<char*>(mark));
-    packet.bytes = sizeof mark;
-    packet.b_o_s = 1;
-    ogg_stream_packetin(&other, &packet);
-    flush();
-    const size_t begun = pages.size();
-    for (size_t sent = 0; sent < bytes; sent += data.size()) {
-        packet = {};
-        packet.packet = data.data();
-        packet.bytes = static_cast<long>(data.size());
-        packet.packetno = static_cast<ogg_int64_t>(sent / data.size() + 1);
-        packet.e_o_s = sent + data.size() >= bytes ? 1 : 0;
-        ogg_stream_packetin(&other, &packet);
-    }
-    flush();
-    ogg_stream_clear(&other);
-    // The track's first page, the other stream's first, the rest of both.
-    const size_t firstPageEnd = fixtures::oggPageStarts(track)[1];
-    Bytes file(track.begin(), track.begin() + static_cast<long>(firstPageEnd));
-    file.insert(file.end(), pages.begin(), pages.begin() + static_cast<long>(begun));
-    file.insert(file.end(), track.begin() + static_cast<long>(firstPageEnd), track.end());
-    file.insert(file.end(), pages.begin() + static_cast<long>(begun), pages.end());
-    return file;
-}
-
 // A comment header of `bytes`, paged as any other: a file of its size and
 // more whose pages all hold together.
 Bytes withCommentOf(const Bytes& track, size_t bytes) {
@@ -345,9 +291,9 @@ const TrackCase TRACK_CASES[] = {
     // kind beside the track's filling nearly all of it, and the last few
     // kilobytes unpaged.
     {"AsLargeAsAnyTrack",
-     [](const Track& t) { return ofSize(besideAnotherStream(t.bytes, FILE_BOUND - 100000), FILE_BOUND); }, nullptr},
+     [](const Track& t) { return ofSize(fixtures::besideAnotherStream(t.bytes, FILE_BOUND - 100000), FILE_BOUND); }, nullptr},
     {"LargerThanAnyTrackByAByte",
-     [](const Track& t) { return ofSize(besideAnotherStream(t.bytes, FILE_BOUND - 100000), FILE_BOUND + 1); },
+     [](const Track& t) { return ofSize(fixtures::besideAnotherStream(t.bytes, FILE_BOUND - 100000), FILE_BOUND + 1); },
      TOO_LARGE},
     // Headers, each gathered whole: a comment header padded to bring them
     // to the bound, and a byte over.
