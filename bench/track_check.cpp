@@ -26,14 +26,6 @@ constexpr long long CELLS = 1LL << 18;
 constexpr long long UNPAGED = 64LL << 10;
 constexpr long long MAX_BYTES = 10LL << 20;
 
-// `seconds` encoded as the game's tracks are, by default stereo at 44.1 kHz.
-Bytes encodedTrack(double seconds, int rate = 44100, int channels = 2) {
-    fixtures::TempFolder temp;
-    const std::string path = temp.file("track.ogg");
-    fixtures::writeOgg(path, rate, channels, static_cast<int>(seconds * rate));
-    return fixtures::readBytes(path).value_or(Bytes{});
-}
-
 // Value-table books of `entries` in all whose values come to `values`:
 // each entry of as many dimensions, and one more for the rest.
 std::vector<ExtraBook> booksOf(long long entries, long long values) {
@@ -54,7 +46,7 @@ std::vector<ExtraBook> booksOf(long long entries, long long values) {
 // bring the file to the bounds of entries, values and residue cells
 // together.
 Bytes chainAtTheBounds() {
-    const Bytes link = encodedTrack(0.5, 8000, 1);
+    const Bytes link = fixtures::oggBytes(8000, 1, 4000);
     const fixtures::SetupLayout own = fixtures::setupLayout(fixtures::oggPackets(link)[2].bytes);
     // Classbooks for the residues: 64 classifications on 2 dimensions
     // (8,192 cells a residue), and on 1.
@@ -77,28 +69,9 @@ Bytes chainAtTheBounds() {
             cells -= classifications;
         }
     }
-    Bytes file;
-    for (int i = 0; i < LINKS; ++i) {
-        const Bytes made = fixtures::withExtras(link, books, residues, 1 + i);
-        file.insert(file.end(), made.begin(), made.end());
-    }
-    return file;
-}
-
-// The track with its comment header grown until the file is just under
-// the largest the check lets through.
-Bytes justUnderTheLargest(const Bytes& track) {
-    std::vector<fixtures::OggPacket> packets = fixtures::oggPackets(track);
-    const size_t own = packets[1].bytes.size();
-    Bytes file = track;
-    for (long long grow = MAX_BYTES - 4096 - static_cast<long long>(track.size()); grow > 0;) {
-        packets[1].bytes.resize(own + static_cast<size_t>(grow), 0);
-        file = fixtures::oggFileOf(packets, 1);
-        const long long over = static_cast<long long>(file.size()) - (MAX_BYTES - 1024);
-        if (over <= 0) break;
-        grow -= over;
-    }
-    return file;
+    std::vector<Bytes> links;
+    for (int i = 0; i < LINKS; ++i) links.push_back(fixtures::withExtras(link, books, residues, 1 + i));
+    return fixtures::chained(links);
 }
 
 Bytes withJunk(Bytes track, long long count) {
@@ -108,7 +81,8 @@ Bytes withJunk(Bytes track, long long count) {
 }
 
 const Bytes& ownKindOfTrack() {
-    static const Bytes track = encodedTrack(30);
+    // 30 s of stereo at 44.1 kHz, encoded as the game's tracks are.
+    static const Bytes track = fixtures::oggBytes(44100, 2, 30 * 44100);
     return track;
 }
 
@@ -133,7 +107,10 @@ void BM_ChainAtTheBounds(benchmark::State& state) {
     checkTrack(state, file);
 }
 void BM_JustUnderTheLargest(benchmark::State& state) {
-    static const Bytes file = justUnderTheLargest(ownKindOfTrack());
+    // The track grouped with another stream that fills the file to just
+    // under the largest the check lets through (page headers and the track
+    // take the rest of the last 256 KiB).
+    static const Bytes file = fixtures::besideAnotherStream(ownKindOfTrack(), MAX_BYTES - (256 << 10));
     checkTrack(state, file);
 }
 void BM_JunkAtTheBound(benchmark::State& state) {
