@@ -411,46 +411,50 @@ void walkPage(Walk& walk, ogg_page& page) {
     readHeaders(walk, *stream);
 }
 
-// Reads the next piece of the file into the walk.
-void walkPiece(Walk& walk, const unsigned char* bytes, size_t size) {
+// Counts bytes that belong to no page.
+void addUnpaged(Walk& walk, long long bytes) {
+    walk.totals.unpagedBytes += bytes;
+    if (walk.totals.unpagedBytes > MAX_UNPAGED_BYTES) walk.refused = UNPAGED;
+}
+
+// Walks the pages that the `size` bytes just read into the walk complete.
+void walkPiece(Walk& walk, size_t size) {
     walk.totals.bytes += static_cast<long long>(size);
     if (walk.totals.bytes > MAX_TRACK_BYTES) {
         walk.refused = TOO_LARGE;
         return;
     }
-    char* buffer = ogg_sync_buffer(&walk.sync, static_cast<long>(size));
-    if (buffer == nullptr) {
-        walk.refused = NO_MEMORY;
-        return;
-    }
-    std::memcpy(buffer, bytes, size);
-    ogg_sync_wrote(&walk.sync, static_cast<long>(size));
     ogg_page page;
     while (walk.refused == nullptr) {
         const long got = ogg_sync_pageseek(&walk.sync, &page);
         if (got == 0) return;  // the rest of a page is still to come
-        if (got > 0) {
-            walkPage(walk, page);
-        } else {
-            walk.totals.unpagedBytes -= got;
-            if (walk.totals.unpagedBytes > MAX_UNPAGED_BYTES) walk.refused = UNPAGED;
-        }
+        if (got > 0) walkPage(walk, page);
+        else addUnpaged(walk, -got);
     }
 }
 
 constexpr size_t PIECE = 65536;
 
-// Walks the file, its pieces given by `read(buffer, PIECE)` until it gives 0.
+// Walks the file, its pieces read by `read(buffer)` into the walk's own
+// buffer, PIECE bytes at most, until it gives 0.
 template <typename Read>
 const char* walkTrack(Read read, TrackTotals* totals) {
     Walk walk;
     ogg_sync_init(&walk.sync);
-    unsigned char piece[PIECE];
-    for (size_t got = 0; walk.refused == nullptr && (got = read(piece)) != 0;) walkPiece(walk, piece, got);
-    if (walk.refused == nullptr) {
-        // What is left unpaged at the end: a page cut short, or junk.
-        walk.totals.unpagedBytes += walk.sync.fill - walk.sync.returned;
-        if (walk.totals.unpagedBytes > MAX_UNPAGED_BYTES) walk.refused = UNPAGED;
+    while (walk.refused == nullptr) {
+        char* buffer = ogg_sync_buffer(&walk.sync, PIECE);
+        if (buffer == nullptr) {
+            walk.refused = NO_MEMORY;
+            break;
+        }
+        const size_t got = read(reinterpret_cast<unsigned char*>(buffer));
+        if (got == 0) {
+            // What is left unpaged at the end: a page cut short, or junk.
+            addUnpaged(walk, walk.sync.fill - walk.sync.returned);
+            break;
+        }
+        ogg_sync_wrote(&walk.sync, static_cast<long>(got));
+        walkPiece(walk, got);
     }
     for (WalkStream& stream : walk.streams) {
         // A stream that ends before its set-up header is whole.
